@@ -1,0 +1,170 @@
+#include "UListaElevi.h"
+#include "UAdaugaElev.h"
+#include "UAfisareErori.h"
+#include "UButonComanda.h"
+#include "UDm.h"
+#include "UProfilDiploma.h"
+#include "UPrompter.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+QFrame *Panou(const char *nume, QWidget *parinte)
+{
+    auto *p = new QFrame(parinte);
+    p->setObjectName(QString::fromLatin1(nume));
+    return p;
+}
+} // namespace
+
+TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
+{
+    resize(581, 305);
+    RzPanel2 = Panou("RzPanel2", this);
+    RzPanel2->setFixedHeight(49);
+    Panel2 = Panou("Panel2", RzPanel2);
+    Panel2->setFixedWidth(89);
+    Panel1 = Panou("Panel1", RzPanel2);
+    RzLabel1 = new QLabel(QStringLiteral("Cauta:"), Panel1);
+    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    RzEdit1 = new QLineEdit(Panel1);
+    RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    RzEdit1->setFixedWidth(257);
+    auto *cautare = new QVBoxLayout(Panel1);
+    cautare->setContentsMargins(3, 1, 3, 1);
+    cautare->setSpacing(0);
+    cautare->addWidget(RzLabel1);
+    cautare->addWidget(RzEdit1);
+    cautare->addStretch();
+    auto *sus = new QHBoxLayout(RzPanel2);
+    sus->setContentsMargins(0, 0, 0, 0);
+    sus->addWidget(Panel2);
+    sus->addWidget(Panel1, 1);
+
+    VT = new QTreeWidget(this);
+    VT->setObjectName(QStringLiteral("VT"));
+    VT->setRootIsDecorated(false);
+    VT->setHeaderLabels({QStringLiteral("Nume si prenume")});
+    VT->header()->resizeSection(0, 512);
+    VT->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    RzPanel1 = Panou("RzPanel1", this);
+    RzPanel1->setFixedHeight(30);
+    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("Adauga"), RzPanel1);
+    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("Modifica"), RzPanel1);
+    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("Sterge"), RzPanel1);
+    auto *jos = new QHBoxLayout(RzPanel1);
+    jos->setContentsMargins(4, 2, 4, 2);
+    for (QPushButton *b : {RzBitBtn1, RzBitBtn2, RzBitBtn3}) {
+        b->setFixedWidth(76);
+        jos->addWidget(b);
+    }
+    jos->addStretch();
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(RzPanel2);
+    l->addWidget(VT, 1);
+    l->addWidget(RzPanel1);
+
+    connect(RzEdit1, &QLineEdit::textChanged, this, &TListaElevi::RzEdit1Change);
+    connect(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
+    connect(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
+    connect(VT, &QTreeWidget::itemDoubleClicked, this, &TListaElevi::RzBitBtn2Click);
+}
+
+void TListaElevi::Reincarca()
+{
+    Linii.clear();
+    const QString expresie = ProfilInregistrat()->ListaCampuriElev();
+    {
+        TCitire citire(DM->Tr);
+        TQuery &q = DM->Q5;
+        q.SQL(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const int id = q.Intreg(QStringLiteral("ID_ELEVI"));
+            Linii.push_back({id, DM->ParseExp(expresie, id, -1)});
+        }
+        q.Close();
+    }
+    Filtreaza();
+}
+
+void TListaElevi::Filtreaza()
+{
+    VT->clear();
+    const QString cauta = RzEdit1->text();
+    const bool toti = cauta.trimmed().isEmpty();
+    QList<QTreeWidgetItem *> randuri;
+    for (size_t i = 0; i < Linii.size(); ++i) {
+        if (!toti && !Linii[i].Nume.contains(cauta, Qt::CaseSensitive))
+            continue;
+        auto *r = new QTreeWidgetItem({Linii[i].Nume});
+        r->setData(0, Qt::UserRole, Linii[i].IdElev);
+        randuri << r;
+    }
+    VT->addTopLevelItems(randuri);
+}
+
+int TListaElevi::ElevSelectat() const
+{
+    const QList<QTreeWidgetItem *> alese = VT->selectedItems();
+    return alese.isEmpty() ? -1 : alese.first()->data(0, Qt::UserRole).toInt();
+}
+
+void TListaElevi::RzEdit1Change() { Filtreaza(); }
+
+bool TListaElevi::EditeazaElev(int idElev)
+{
+    TAdaugaElev dlg(this);
+    if (idElev == -1)
+        dlg.PregatesteAdaugare();
+    else
+        dlg.PregatesteModificare(idElev);
+    return UI::Modal(&dlg) == UI::RezultatOk;
+}
+
+void TListaElevi::RzBitBtn1Click()
+{
+    if (EditeazaElev(-1))
+        Reincarca();
+}
+
+void TListaElevi::RzBitBtn2Click()
+{
+    const int id = ElevSelectat();
+    if (id == -1) {
+        UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
+        return;
+    }
+    if (EditeazaElev(id))
+        Reincarca();
+}
+
+void TListaElevi::RzBitBtn3Click()
+{
+    const int id = ElevSelectat();
+    if (id == -1) {
+        UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
+        return;
+    }
+    // The question names the student, so the secretary sees whom she deletes.
+    if (!UI::Confirma(QStringLiteral("Doriti sa stergeti elevul: ") + VT->selectedItems().first()->text(0)))
+        return;
+    IncearcaSiArata([id] {
+        TScriere scriere(DM->Tr);
+        DM->Q1.SQL(QStringLiteral("delete from ELEVI where ID_ELEVI = :ID_ELEVI"));
+        DM->Q1.Param(QStringLiteral("ID_ELEVI"), id);
+        DM->Q1.ExecSQL();
+        scriere.Commit();
+    });
+    Reincarca();
+}
