@@ -1,0 +1,147 @@
+// libgsf's GLib headers come before any Qt header: GLib uses names Qt defines as macros.
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-utils.h>
+
+#include "UFluxRegistruXls.h"
+
+#include "UEroare.h"
+
+#include <QFile>
+
+#include <mutex>
+
+namespace {
+
+constexpr quint16 RecordDimensiuni = 0x0200;
+constexpr qint64 LimitaFlux = 64 * 1024 * 1024;
+// Streams shorter than this live in the mini stream; the padding is zero bytes, which read as
+// empty records after the last one.
+constexpr qsizetype MarimeMinimaFlux = 4096;
+
+quint32 Le16(const uchar *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8);
+}
+
+quint32 Le32(const uchar *p)
+{
+    return Le16(p) | (Le16(p + 2) << 16);
+}
+
+// Releases a GObject when the scope ends.
+struct TObiectG
+{
+    gpointer p = nullptr;
+    ~TObiectG()
+    {
+        if (p)
+            g_object_unref(p);
+    }
+};
+
+void InitializeazaGsf()
+{
+    static std::once_flag initializat;
+    std::call_once(initializat, [] { gsf_init(); });
+}
+
+} // namespace
+
+QByteArray CitesteFluxRegistru(const QString &cale)
+{
+    InitializeazaGsf();
+    TObiectG intrare{gsf_input_stdio_new(QFile::encodeName(cale).constData(), nullptr)};
+    if (!intrare.p)
+        return {};
+    TObiectG ole{gsf_infile_msole_new(GSF_INPUT(intrare.p), nullptr)};
+    if (!ole.p)
+        return {};
+    TObiectG flux{gsf_infile_child_by_name(GSF_INFILE(ole.p), "Workbook")};
+    if (!flux.p)
+        flux.p = gsf_infile_child_by_name(GSF_INFILE(ole.p), "Book");
+    if (!flux.p)
+        return {};
+    const gsf_off_t marime = gsf_input_size(GSF_INPUT(flux.p));
+    if (marime > LimitaFlux)
+        throw EEroare(QStringLiteral("Fisierul XLS are un registru de marime neobisnuita si a fost refuzat"));
+    if (marime <= 0)
+        return {};
+    const guint8 *date = gsf_input_read(GSF_INPUT(flux.p), size_t(marime), nullptr);
+    return date ? QByteArray(reinterpret_cast<const char *>(date), qsizetype(marime)) : QByteArray();
+}
+
+namespace {
+
+[[noreturn]] void NuPotCopia()
+{
+    throw EEroare(QStringLiteral("Nu pot pregati fisierul XLS pentru citire (fisier temporar)"));
+}
+
+} // namespace
+
+std::unique_ptr<QTemporaryFile> CopieRegistruXls(const QByteArray &flux)
+{
+    auto copie = std::make_unique<QTemporaryFile>();
+    if (!copie->open())
+        NuPotCopia();
+    copie->close();
+    ScrieRegistruXls(copie->fileName(), flux);
+    return copie;
+}
+
+void ScrieRegistruXls(const QString &cale, const QByteArray &flux)
+{
+    InitializeazaGsf();
+    QByteArray date = flux;
+    if (date.size() < MarimeMinimaFlux)
+        date.append(QByteArray(MarimeMinimaFlux - date.size(), '\0'));
+    bool scris = false;
+    {
+        TObiectG iesire{gsf_output_stdio_new(QFile::encodeName(cale).constData(), nullptr)};
+        if (iesire.p) {
+            TObiectG ole{gsf_outfile_msole_new(GSF_OUTPUT(iesire.p))};
+            TObiectG copil{gsf_outfile_new_child(GSF_OUTFILE(ole.p), "Workbook", FALSE)};
+            scris = copil.p
+                    && gsf_output_write(GSF_OUTPUT(copil.p), size_t(date.size()),
+                                        reinterpret_cast<const guint8 *>(date.constData()))
+                    && gsf_output_close(GSF_OUTPUT(copil.p)) && gsf_output_close(GSF_OUTPUT(ole.p));
+        }
+    }
+    if (!scris)
+        NuPotCopia();
+}
+
+qint64 CeluleDeclarate(const QByteArray &flux)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(flux.constData());
+    const qint64 marime = flux.size();
+    qint64 celule = 0;
+    qint64 pos = 0;
+    while (pos + 4 <= marime) {
+        const quint32 tip = Le16(p + pos);
+        const quint32 lungime = Le16(p + pos + 2);
+        const uchar *date = p + pos + 4;
+        if (pos + 4 + lungime > marime)
+            break;
+        // The last row and column + 1 size FreeXL's cell table.
+        if (tip == RecordDimensiuni && lungime >= 14)
+            celule += qint64(Le32(date + 4)) * Le16(date + 10); // BIFF8
+        else if (tip == RecordDimensiuni && lungime >= 10)
+            celule += qint64(Le16(date + 2)) * Le16(date + 6); // BIFF5 and older
+        pos += 4 + lungime;
+    }
+    return celule;
+}
+
+void VerificaMarimeFoi(const QByteArray &flux)
+{
+    if (CeluleDeclarate(flux) > LimitaCeluleXls)
+        throw EEroare(QStringLiteral(
+            "Fisierul XLS declara foi prea mari (peste %1 de celule). Copiati datele elevilor intr-un "
+            "registru nou si importati-l pe acela.").arg(LimitaCeluleXls));
+}
