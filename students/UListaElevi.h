@@ -1,6 +1,7 @@
 #pragma once
 #include <QFrame>
 #include <QPushButton>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -8,6 +9,7 @@ class QLabel;
 class THandlerFormularDePrintat;
 class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 struct TLinieElev
 {
@@ -15,6 +17,11 @@ struct TLinieElev
     QString Nume;
 };
 using TListaLiniiElevi = std::vector<TLinieElev>;
+
+// Every student's id in the list's order (creation order).
+QList<int> EleviInOrdine();
+// The selected rows in the order the list shows them (not the order they were clicked in).
+QList<QTreeWidgetItem *> RanduriSelectate(const QTreeWidget *arbore);
 
 // One document's button: opens that document's preview for the selected student,
 // creating the window on the first click and keeping it for the next ones.
@@ -26,6 +33,8 @@ public:
     THandlerFormularDePrintat *Handler;
     QTreeWidget *Arbore;
     QDialog *Formular = nullptr;
+    // The document's preview window, created on first use.
+    QDialog *Fereastra();
 
 public Q_SLOTS:
     void ButonClick();
@@ -46,19 +55,26 @@ public:
     QList<TButonFormular *> Butoane;
     // The student of the first selected row, or -1.
     int ElevSelectat() const;
+    // The selected students in list order, with their display names.
+    TListaLiniiElevi EleviSelectati() const;
+
+    // "Tipareste pentru elevii selectati": one page of a document for every selected student;
+    // set by the printing part of the program.
+    static std::function<void(TListaElevi *lista)> TiparireSelectati;
 
     TListaLiniiElevi Linii;
     QFrame *RzPanel2, *Panel2, *Panel1, *RzPanel1;
     QLabel *RzLabel1;
     QLineEdit *RzEdit1;
     QTreeWidget *VT;
-    QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3;
+    QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3, *RzBitBtn4;
 
 public Q_SLOTS:
     void RzEdit1Change();
     void RzBitBtn1Click();
     void RzBitBtn2Click();
     void RzBitBtn3Click();
+    void RzBitBtn4Click();
 
 private:
     // Shows the student dialog; true when it was closed with "Ok".
