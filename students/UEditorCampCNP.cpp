@@ -27,7 +27,7 @@ bool TEditorCampCNP::PotSalva()
     altii.removeAll(m_elev);
     if (altii.isEmpty())
         return true;
-    QString cine = NumeElev(altii.first());
+    QString cine = QStringLiteral("\"%1\"").arg(NumeElev(altii.first()).simplified());
     if (altii.size() > 1)
         cine += QStringLiteral(" (si inca %1 elevi)").arg(altii.size() - 1);
     return UI::ConfirmaImplicitNu(QStringLiteral("Codul numeric personal %1 il are deja elevul %2.\nDoi elevi cu acelasi "
