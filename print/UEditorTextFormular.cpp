@@ -7,9 +7,9 @@
 #include "UCentreazaForm.h"
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
-#include "ULegaturaElev.h"
 #include "UEditorGenericComplex.h"
 #include "UHandlerFormular.h"
+#include "ULegaturaElev.h"
 #include "UPrompter.h"
 
 #include <QButtonGroup>

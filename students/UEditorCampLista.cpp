@@ -1,9 +1,9 @@
 #include "UEditorCampLista.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
-#include "UProfilDiploma.h"
-#include "UDenumireInregistrare.h"
 #include "ULegaturaElev.h"
+#include "UProfilDiploma.h"
 
 #include <QComboBox>
 
