@@ -264,16 +264,20 @@ void TDM::AdaugaCheiStraine(const QString &t)
     }
 }
 
-void TDM::PregatesteTabele()
+QStringList TDM::TabeleInregistrari()
 {
     QStringList tabele;
-    {
-        TCitire citire(Tr);
-        Q1.SQL(QStringLiteral("select NUME_TABEL from TABELE"));
-        for (Q1.Open(); !Q1.Eof(); Q1.Next())
-            tabele << Q1.Text(QStringLiteral("NUME_TABEL")).trimmed();
-        Q1.Close();
-    }
+    TCitire citire(Tr);
+    TInchide inchide(Q1);
+    Q1.SQL(QStringLiteral("select NUME_TABEL from TABELE"));
+    for (Q1.Open(); !Q1.Eof(); Q1.Next())
+        tabele << Q1.Text(QStringLiteral("NUME_TABEL")).trimmed();
+    return tabele;
+}
+
+void TDM::PregatesteTabele()
+{
+    const QStringList tabele = TabeleInregistrari();
     using PasTabel = void (TDM::*)(const QString &);
     const PasTabel pasi[] = {&TDM::CreeazaTabel, &TDM::AdaugaCheiePrimara, &TDM::CreeazaGenerator,
                         &TDM::AdaugaColoaneLegatura, &TDM::AdaugaCheiStraine};
@@ -399,8 +403,9 @@ void TDM::SincronizeazaProfil()
     const TClasaProfil *clasa = ProfilInregistrat();
     if (!clasa)
         throw EEroare(QStringLiteral("Nu ai inclus nici o \"lista profil\""));
-    // Loaded before anything is written: a bad profile file leaves the table as it was.
+    // Loaded and checked before anything is written: a bad profile file leaves the table as it was.
     const std::unique_ptr<TListaLiniiProfilDiploma> profil = clasa->Create();
+    profil->Verifica(TabeleInregistrari());
     PasDePornire([&] {
         QSet<QString> chei;
         const auto cheie = [](const QString &f, const QString &p, const QString &c) {
@@ -413,6 +418,13 @@ void TDM::SincronizeazaProfil()
             Q1.ParamCod(l.CodFormular, l.CodPagina, l.CodCamp);
             Q1.Open();
             const bool exista = !Q1.Eof();
+            // A field the profile now links to a twin, whose inheritance the user never had a
+            // reason to choose: values typed into it before keep printing, the empty ones
+            // inherit ("OPTIONAL"). "DA" would hide what was typed.
+            const bool legaturaNoua = exista && Q1.Text(QStringLiteral("SIMILAR_CU")).trimmed().isEmpty()
+                                      && !l.SimilarCu.trimmed().isEmpty()
+                                      && (Q1.Text(QStringLiteral("ONOREZ_SIMILAR")).isEmpty()
+                                          || Q1.Text(QStringLiteral("ONOREZ_SIMILAR")).toUpper() == QLatin1String("DA"));
             Q1.Close();
             Q1.SQL(exista
                        ? QStringLiteral("update    PROFIL_DIPLOMA set    SIMILAR_CU = :SIMILAR_CU, ETICHETA_EDITOR = "
@@ -438,6 +450,12 @@ void TDM::SincronizeazaProfil()
             Q1.Param(QStringLiteral("COD_LINIE"), l.CodLinie);
             Q1.Param(QStringLiteral("ORDINE"), l.Ordine);
             Q1.ExecSQL();
+            if (legaturaNoua) {
+                Q1.SQL(QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = 'OPTIONAL' where (COD_FORMULAR = "
+                                      ":COD_FORMULAR) and (COD_PAGINA = :COD_PAGINA) and (COD_CAMP = :COD_CAMP)"));
+                Q1.ParamCod(l.CodFormular, l.CodPagina, l.CodCamp);
+                Q1.ExecSQL();
+            }
         }
         // Rows of fields the profile no longer has go away (and only those).
         struct TCheie
@@ -466,7 +484,23 @@ QString TDM::ParseExp(const QString &expresie, int idElev, int idInregistrare)
 {
     if (!Tr.Active())
         throw EEroare(QStringLiteral("Tranzactia trebuie sa fie activa in momentul apelarii procedurii ParseExp"));
-    QString rez, cod;
+    QString rez;
+    for (const TParteExpresie &p : ImparteExpresia(expresie)) {
+        if (!p.Cod) {
+            rez += p.Text;
+            continue;
+        }
+        QString f, pg, c;
+        DescompuneCod(p.Text, f, pg, c);
+        rez += CitesteValoare(f, pg, c, idElev, idInregistrare);
+    }
+    return rez;
+}
+
+QList<TDM::TParteExpresie> TDM::ImparteExpresia(const QString &expresie)
+{
+    QList<TParteExpresie> parti;
+    QString text, cod;
     bool inauntru = false;
     for (const QChar c : expresie) {
         if (!inauntru) {
@@ -474,18 +508,21 @@ QString TDM::ParseExp(const QString &expresie, int idElev, int idInregistrare)
                 inauntru = true;
                 cod.clear();
             } else {
-                rez += c;
+                text += c;
             }
         } else if (c == QLatin1Char('}')) {
-            QString f, p, k;
-            DescompuneCod(cod, f, p, k);
-            rez += CitesteValoare(f, p, k, idElev, idInregistrare);
+            if (!text.isEmpty())
+                parti.append({text, false});
+            text.clear();
+            parti.append({cod, true});
             inauntru = false;
         } else {
             cod += c;
         }
     }
-    return rez;
+    if (!text.isEmpty())
+        parti.append({text, false});
+    return parti;
 }
 
 QString TDM::CitesteValoare(const QString &formular, const QString &pagina, const QString &camp, int idElev,

@@ -25,6 +25,8 @@ public:
     void PregatesteTabele();
     void CompleteazaTipuriDeDate();
     void SincronizeazaProfil();
+    // The record tables (TABELE), in the order the database returns them.
+    QStringList TabeleInregistrari();
 
     // The value of one field for a student (IdElev) or a record (IdInregistrare); -1 for none.
     QString CitesteValoare(const QString &formular, const QString &pagina, const QString &camp, int idElev,
@@ -33,6 +35,14 @@ public:
     TLinieProfilCitita LinieProfil(const QString &formular, const QString &pagina, const QString &camp);
     // Replaces every {FORMULAR.PAG.CAMP} by the field's value; a transaction must be active.
     QString ParseExp(const QString &expresie, int idElev, int idInregistrare);
+    // The pieces of an expression in order: plain text, and field codes (Cod set) without braces;
+    // a code still open at the end is dropped.
+    struct TParteExpresie
+    {
+        QString Text;
+        bool Cod = false;
+    };
+    static QList<TParteExpresie> ImparteExpresia(const QString &expresie);
 
     // A new row of a record table, with its id from the table's generator; inside a writer's transaction.
     int InregistrareNoua(const QString &tabel);

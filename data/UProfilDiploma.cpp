@@ -4,7 +4,9 @@
 #include "UFluxEtichetat.h"
 #include "UInregistrare.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 std::optional<TClasaProfil> g_profil;
@@ -45,7 +47,7 @@ QString TListaLiniiProfilDiploma::CampuriTabel(const QString &tabel)
     TCitire citire(DM->Tr);
     TQuery &q = DM->Q_GENERIC_LIST;
     q.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE (ASOCIAT_CU=:ASOCIAT_CU) "
-                         "AND (ONOREZ_SIMILAR='DA')"));
+                         "AND (ONOREZ_SIMILAR='DA') ORDER BY ORDINE, COD_FORMULAR, COD_PAGINA, COD_CAMP"));
     q.Param(QStringLiteral("ASOCIAT_CU"), tabel);
     QString rez;
     for (q.Open(); !q.Eof(); q.Next()) {
@@ -64,6 +66,35 @@ void TListaLiniiProfilDiploma::IncarcaDinFisier(const QString &numeFisier)
     if (!f.open(QIODevice::ReadOnly))
         throw EEroare(QStringLiteral("Nu pot deschide fisierul de profil \"%1\": %2").arg(numeFisier, f.errorString()));
     IncarcaDinDate(f.readAll());
+    NumeFisier = numeFisier;
+}
+
+void TListaLiniiProfilDiploma::Verifica(const QStringList &tabele) const
+{
+    const QString fisier = NumeFisier.isEmpty() ? QStringLiteral("Profilul diplomei")
+                                                : QStringLiteral("Fisierul de profil \"%1\"").arg(QDir::toNativeSeparators(NumeFisier));
+    const QString neschimbat = QStringLiteral("\nProgramul nu porneste cu acest profil; campurile din baza de date au ramas "
+                                              "neschimbate.");
+    if (Linii.empty())
+        throw EEroare(fisier + QStringLiteral(" nu contine nici o linie (nici un camp).") + neschimbat);
+    for (size_t i = 0; i < Linii.size(); ++i) {
+        const TLinieProfilDiploma &l = Linii[i];
+        if (!tabele.contains(l.AsociatCu))
+            throw EEroare(fisier
+                          + QStringLiteral(", linia %1 (%2.%3.%4): campul apartine tabelului \"%5\", care nu este un tabel "
+                                           "de inregistrari (%6).")
+                                .arg(i + 1)
+                                .arg(l.CodFormular, l.CodPagina, l.CodCamp, l.AsociatCu, tabele.join(QStringLiteral(", ")))
+                          + neschimbat);
+    }
+    const bool areCnp = std::any_of(Linii.begin(), Linii.end(), [](const TLinieProfilDiploma &l) {
+        return l.TipDeDate == QLatin1String("CNP") && l.AsociatCu == QLatin1String("ELEVI");
+    });
+    if (!areCnp)
+        throw EEroare(fisier
+                      + QStringLiteral(" nu are nici un camp de tip CNP al elevilor (tip \"CNP\", tabelul ELEVI); fara el "
+                                       "elevii nu pot fi gasiti dupa CNP.")
+                      + neschimbat);
 }
 
 void TListaLiniiProfilDiploma::IncarcaDinDate(const QByteArray &date)

@@ -2,6 +2,7 @@
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEditeaza.h"
 #include "UProfilDiploma.h"
@@ -56,7 +57,7 @@ void TListaGenerica::Reincarca()
         q.SQL(QStringLiteral("select id_%1 as \"ID\" from %1 order by id_%1").arg(Tabel));
         for (q.Open(); !q.Eof(); q.Next()) {
             const int id = q.Intreg(QStringLiteral("ID"));
-            Linii.push_back({id, DM->ParseExp(expresie, -1, id)});
+            Linii.push_back({id, DenumireDinExpresie(expresie, id)});
         }
         q.Close();
     }

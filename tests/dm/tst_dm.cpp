@@ -86,6 +86,52 @@ private Q_SLOTS:
         QCOMPARE(b.Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), 3);
     }
 
+    // A database from before a field got its twin link: the start-up links it, but the values
+    // typed into it keep printing ("OPTIONAL"); the empty ones inherit; a user's "NU" stays.
+    void newTwinLinkKeepsTypedValues()
+    {
+        TBazaTest b;
+        b.Porneste();
+        const QString z = QStringLiteral("CertificatAbsolvireZez");
+        const auto valoare = [](const QString &f, const QString &c, int elev, const QString &v) {
+            return QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_ELEVI, VALOARE_TEXT) values "
+                                  "('%1', 'FATA', '%2', %3, '%4')")
+                .arg(f, c)
+                .arg(elev)
+                .arg(v);
+        };
+        b.Executa({QStringLiteral("update PROFIL_DIPLOMA set SIMILAR_CU = '' where COD_FORMULAR = '%1' and COD_CAMP in "
+                                  "('A_DOMENIU', 'C_DOMENIU_L2')")
+                       .arg(z),
+                   QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = 'NU' where COD_FORMULAR = '%1' and COD_CAMP = "
+                                  "'C_DOMENIU_L2'")
+                       .arg(z),
+                   QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)"), QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)"),
+                   valoare(QStringLiteral("Certavo"), QStringLiteral("A_DOMENIU_L1"), 1, QStringLiteral("Electric")),
+                   valoare(z, QStringLiteral("A_DOMENIU"), 1, QStringLiteral("Mecanica")),
+                   valoare(QStringLiteral("Certavo"), QStringLiteral("A_DOMENIU_L1"), 2, QStringLiteral("Turism"))});
+        const auto onorez = [&](const QString &camp) {
+            return b.Valoare(QStringLiteral("select ONOREZ_SIMILAR from PROFIL_DIPLOMA where COD_FORMULAR = '%1' and COD_CAMP "
+                                            "= '%2'")
+                                 .arg(z, camp))
+                .toString();
+        };
+        for (int start = 0; start < 2; ++start) {
+            TDM &dm = b.Porneste();
+            QCOMPARE(onorez(QStringLiteral("A_DOMENIU")), QStringLiteral("OPTIONAL"));
+            QCOMPARE(onorez(QStringLiteral("C_DOMENIU_L2")), QStringLiteral("NU"));
+            QCOMPARE(b.Valoare(QStringLiteral("select SIMILAR_CU from PROFIL_DIPLOMA where COD_FORMULAR = '%1' and COD_CAMP = "
+                                              "'A_DOMENIU'")
+                                   .arg(z))
+                         .toString(),
+                     QStringLiteral("Certavo.FATA.A_DOMENIU_L1"));
+            QCOMPARE(dm.CitesteValoare(z, QStringLiteral("FATA"), QStringLiteral("A_DOMENIU"), 1, -1), QStringLiteral("Mecanica"));
+            QCOMPARE(dm.CitesteValoare(z, QStringLiteral("FATA"), QStringLiteral("A_DOMENIU"), 2, -1), QStringLiteral("Turism"));
+            // A field linked from the start inherits at once.
+            QCOMPARE(onorez(QStringLiteral("C_NUME")), QStringLiteral("DA"));
+        }
+    }
+
     // A version table without its row, or with a null version, counts as the base schema, and
     // after the upgrade it holds the current version, so the next start does not upgrade again.
     void missingVersion_data()

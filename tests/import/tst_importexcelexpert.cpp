@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(w.PaginiCampuri.size(), campuri);
         QCOMPARE(w.PageControl1->count(), 5 + campuri);
         QCOMPARE(w.PaginiCampuri.first()->CodComplet, QStringLiteral("Certavo.FATA.C_NUME"));
-        QCOMPARE(w.PaginiCampuri.first()->Label6->text(), QStringLiteral("Nume si prenume"));
+        QCOMPARE(w.PaginiCampuri.first()->Label6->text(), QStringLiteral("Numele si prenumele elevului"));
         QCOMPARE(w.PaginiCampuri.first()->Label3->text(), QStringLiteral(" Certavo. F A T A. C_ N U M E"));
         QCOMPARE(w.CoduriFormulare, (QStringList{"Certavo", Cotor, Calificare}));
         QCOMPARE(w.RzCheckList1->item(2)->text(), QStringLiteral(" Certificat Calificare Profesionala Nivel 1"));
@@ -256,7 +256,8 @@ private Q_SLOTS:
         QTest::mouseClick(primaPagina->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, primaPagina->RzCheckBox1->height() / 2));
         QStringList afisate{primaPagina->CodComplet};
         CampuriPanaLaFinal(w, p, {}, &afisate);
-        QCOMPARE(afisate.size(), 9);
+        // The document's own fields; its twins of the first tab's data take their values from there.
+        QCOMPARE(afisate.size(), 6);
         for (const QString &c : afisate)
             QVERIFY(c.startsWith(Cotor + QLatin1Char('.')));
         // The other documents' pages were passed over with "NU import" ticked.
@@ -265,7 +266,7 @@ private Q_SLOTS:
         // Back: the last shown field page, ..., the first one, then the CNP page, 1, 4, 0.
         Click(w.RzBitBtn1);
         QCOMPARE(w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5)->CodComplet, afisate.last());
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 5; ++i)
             Click(w.RzBitBtn1);
         QCOMPARE(w.PageControl1->currentIndex(), prima);
         for (int pag : {2, 1, 4, 0, 0}) {

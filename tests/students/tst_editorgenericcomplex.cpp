@@ -217,7 +217,7 @@ private Q_SLOTS:
 
         // Groups from the label, on the tab of their document.
         TEditorGeneric *nume = Editor(c, QStringLiteral("C_NUME"));
-        QCOMPARE(nume->RzLabel1->text(), QStringLiteral("Nume si prenume"));
+        QCOMPARE(nume->RzLabel1->text(), QStringLiteral("Numele si prenumele elevului"));
         QCOMPARE(GrupulLui(nume)->NumeGrup, QStringLiteral("Elev"));
         QCOMPARE(GrupulLui(nume)->EtichetaGrup->text(), QStringLiteral("Elev"));
         QCOMPARE(Tabul(c, nume), 0);
