@@ -8,6 +8,7 @@
 #include "TDirectorTest.h"
 #include "TPrompterScriptat.h"
 #include "UAllStuffReg.h"
+#include "UKelQuickRegStuff.h"
 #include "UImaginiImprimanta.h"
 #include "UIncarcaMachete.h"
 
@@ -499,6 +500,36 @@ private Q_SLOTS:
         QVERIFY(p.Intrebari.first().startsWith(QStringLiteral("Imprimanta \"Birou\" nu a fost pregatita")));
         QCOMPARE(dupaRefuz, QStringLiteral("Secretariat"));
         QCOMPARE(imprimante.Alese, QStringList{QStringLiteral("Secretariat")});
+    }
+
+    // A stored margin that cannot be used: reported once with its file, the prompt shows the
+    // default in its box, and Ok stores what the user types.
+    void margineStocataStricata()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        Calibrare(2, false, QStringLiteral("N"), QStringLiteral("N"));
+        const QString all = QStringLiteral("0,1,0,0,0,2,\"12,5,7\",0,0,0,,0");
+        DeschideCheie(TAllStuffReg::Cheie)->setValue(QStringLiteral("all"), all);
+        QFile pdf(dir.Cale(QStringLiteral("x.pdf")));
+        QPrinter pr;
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(pdf.fileName());
+        TPaginaZez pagina;
+        QString aratata;
+        p.Dialoguri << [&](QDialog *d) {
+            aratata = static_cast<TInsertPaperForm *>(d)->EditMargineStanga->text();
+            return Raspunde(QStringLiteral("1.5"), QStringLiteral("0"), false)(d);
+        };
+        PrintPage(pagina.s, 0, pr);
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Setarea all din %1 ").arg(LocCheie(TAllStuffReg::Cheie))),
+                 qPrintable(p.Avertizari.first()));
+        QVERIFY(p.Avertizari.first().contains(QStringLiteral("MargineStangaFata")));
+        QCOMPARE(aratata, QStringLiteral("0"));
+        QVERIFY(pdf.exists());
+        QCOMPARE(TAllStuffReg(TAllStuffReg::DoarCitire).MargineStangaFata, 1.5);
+        QCOMPARE(p.Avertizari.size(), 1);
     }
 
     // Never prepared: the wizard first, nothing asked about paper.
