@@ -1,7 +1,7 @@
 #include "UKelQuickRegStuff.h"
+#include "UAfisareErori.h"
 #include "UAvertizareOData.h"
 #include "UEroare.h"
-#include "UPrompter.h"
 
 #include <QDir>
 #include <QMetaProperty>
@@ -174,12 +174,7 @@ void TKelRegistryClass::Salveaza()
 
 void TKelRegistryClass::SalveazaLaSfarsit()
 {
-    if (m_mod == DoarCitire || m_scris)
-        return;
-    try {
-        Salveaza();
-    } catch (const EEroare &e) {
-        // A destructor cannot raise; the user still learns that nothing was stored.
-        UI::Eroare(e.Mesaj());
-    }
+    // A destructor cannot raise; the user still learns that nothing was stored.
+    if (m_mod == CitireSiScriere && !m_scris)
+        IncearcaSiArata([this] { Salveaza(); });
 }

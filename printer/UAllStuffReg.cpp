@@ -1,8 +1,8 @@
 #include "UAllStuffReg.h"
+#include "UAfisareErori.h"
 #include "UAvertizareOData.h"
 #include "UEroare.h"
 #include "UKelQuickRegStuff.h"
-#include "UPrompter.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -38,13 +38,8 @@ TAllStuffReg::~TAllStuffReg()
 {
     if (g_curent == this)
         g_curent = nullptr;
-    if (m_mod == DoarCitire || m_scris)
-        return;
-    try {
-        Save();
-    } catch (const EEroare &e) {
-        UI::Eroare(e.Mesaj());
-    }
+    if (m_mod == CitireSiScriere && !m_scris)
+        IncearcaSiArata([this] { Save(); });
 }
 
 TAllStuffReg *TAllStuffReg::Curent() { return g_curent; }

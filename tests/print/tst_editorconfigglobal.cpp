@@ -329,12 +329,7 @@ private Q_SLOTS:
     {
         TDirectorTest dir;
         TPrompterScriptat p;
-        // A file where the folder should be: no one, root included, can write there.
-        const QString dosar = QFileInfo(FisierSetari()).absolutePath();
-        QVERIFY(QDir().mkpath(QFileInfo(dosar).absolutePath()));
-        QFile blocaj(dosar);
-        QVERIFY(blocaj.open(QIODevice::WriteOnly));
-        blocaj.close();
+        const QString dosar = TDirectorTest::BlocheazaDosarul(FisierSetari());
         TEditorConfigGlobal d;
         d.show();
         Copil<QComboBox>(d, "RzComboBox4")->setCurrentIndex(2);

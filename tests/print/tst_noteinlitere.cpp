@@ -223,13 +223,8 @@ private Q_SLOTS:
         QFETCH(bool, blocat);
         TDirectorTest dir;
         const QString fisier = DeschideCheie(TInfoGlobal2005::CheieGlobal())->fileName();
-        if (blocat) {
-            // A file where the folder should be: no one, root included, can write there.
-            const QString dosar = QFileInfo(fisier).absolutePath();
-            QVERIFY(QDir().mkpath(QFileInfo(dosar).absolutePath()));
-            QFile f(dosar);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        if (blocat)
+            TDirectorTest::BlocheazaDosarul(fisier);
         TPereche p;
         for (int rol = 0; rol < 4; ++rol)
             PlaceGrade(p.numar, p.litere, 963, rol);

@@ -167,11 +167,7 @@ private Q_SLOTS:
     {
         TDirectorTest dir;
         TPrompterScriptat p;
-        const QString dosar = QFileInfo(DeschideCheie(TAllStuffReg::Cheie)->fileName()).absolutePath();
-        QVERIFY(QDir().mkpath(QFileInfo(dosar).absolutePath()));
-        QFile blocaj(dosar);
-        QVERIFY(blocaj.open(QIODevice::WriteOnly));
-        blocaj.close();
+        TDirectorTest::BlocheazaDosarul(DeschideCheie(TAllStuffReg::Cheie)->fileName());
         { const TAllStuffReg r(TAllStuffReg::DoarCitire); }
         QVERIFY(p.Erori.isEmpty());
         {

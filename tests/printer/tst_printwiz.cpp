@@ -246,11 +246,7 @@ private Q_SLOTS:
     void scriereEsuata()
     {
         TWizTest t;
-        const QString dosar = QFileInfo(DeschideCheie(TAllStuffReg::Cheie)->fileName()).absolutePath();
-        QVERIFY(QDir().mkpath(QFileInfo(dosar).absolutePath()));
-        QFile blocaj(dosar);
-        QVERIFY(blocaj.open(QIODevice::WriteOnly));
-        blocaj.close();
+        const QString dosar = TDirectorTest::BlocheazaDosarul(DeschideCheie(TAllStuffReg::Cheie)->fileName());
         int paginaDupaEroare = -1;
         t.p.Dialoguri << [&](QDialog *d) {
             d->show();
