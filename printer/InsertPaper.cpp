@@ -84,8 +84,7 @@ TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
     CheckBoxOglinda->setObjectName(QStringLiteral("CheckBoxOglinda"));
     dreapta->addWidget(CheckBoxOglinda);
     // The box turns the page, it does not mirror it: said where it is ticked.
-    TextOglinda = new QLabel(QString::fromUtf8("Intoarce pagina cu 180°, ca diploma sa poata intra in imprimanta "
-                                               "invers."), this);
+    TextOglinda = new QLabel(QString::fromUtf8("Intoarce pagina cu 180°, ca diploma sa intre invers."), this);
     TextOglinda->setObjectName(QStringLiteral("TextOglinda"));
     TextOglinda->setWordWrap(true);
     dreapta->addWidget(TextOglinda);
@@ -96,7 +95,7 @@ TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
     auto *tot = new QHBoxLayout(this);
     tot->addLayout(stanga);
     tot->addLayout(dreapta, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(600, 280)));
+    setFixedSize(sizeHint().expandedTo(QSize(680, 280)));
 
     connect(CheckBoxOglinda, &QCheckBox::clicked, this, &TInsertPaperForm::CheckBoxOglindaClick);
     connect(ComboImprimanta, &QComboBox::activated, this, &TInsertPaperForm::ComboImprimantaChange);

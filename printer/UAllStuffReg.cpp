@@ -284,15 +284,14 @@ bool MargineValida(double mm) { return std::isfinite(mm) && std::abs(mm) <= Marg
 
 double MargineDinText(const QString &text, const QString &numeCamp)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = !t.isEmpty() && t.count(QLatin1Char('.')) <= 1;
+    // Typed with a point or a comma, read as the program reads every real.
     double v = 0;
-    if (ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    try {
+        v = TextInReal(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    } catch (const EEroare &) {
         throw EEroare(QStringLiteral("%1: \"%2\" nu este un numar de milimetri. Scrieti de exemplu 2,5 sau -1,5.")
                           .arg(numeCamp, text));
+    }
     if (!MargineValida(v))
         throw EEroare(QStringLiteral("%1: %2 mm este prea mult. Marginea poate muta pagina cel mult %3 mm in "
                                      "fiecare sens (intre -%3 si %3).")
