@@ -1,9 +1,12 @@
 #include "UCertavoMain.h"
+#include "TemplateForm.h"
 #include "UAboutSplash.h"
+#include "UAfisareErori.h"
 #include "UCentreazaForm.h"
 #include "UConfigurareDiploma.h"
 #include "UEditorConfigGlobal.h"
 #include "UImportExcelExpert.h"
+#include "UInstalareTiparire.h"
 #include "UListaElevi.h"
 #include "UListaGenerica.h"
 #include "PrintWizUnit.h"
@@ -86,3 +89,19 @@ void TCertavoMain::ImportdinExcel1Click()
     Lista->Filtreaza();
 }
 void TCertavoMain::Desprenoi1Click() { ArataDespre(this); }
+
+bool DeschideFereastraPrincipala()
+{
+    std::unique_ptr<TCertavoMain> fereastra;
+    const bool deschisa = IncearcaSiArata([&fereastra] {
+        InregistreazaDocumentele();
+        InstaleazaTiparirea();
+        fereastra = std::make_unique<TCertavoMain>();
+    });
+    if (!deschisa)
+        return false;
+    CertavoMain = fereastra.release();
+    CertavoMain->setAttribute(Qt::WA_DeleteOnClose);
+    CertavoMain->show();
+    return true;
+}

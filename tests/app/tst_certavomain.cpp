@@ -1,6 +1,7 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "InsertPaper.h"
+#include "UImprimante.h"
 #include "UCertavoMain.h"
 #include "UListaElevi.h"
 
