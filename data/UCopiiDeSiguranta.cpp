@@ -29,7 +29,7 @@ struct TMotiv
 };
 const TMotiv kMotive[] = {
     {TMotivCopie::LaCerere, "la-cerere", "la cerere"},
-    {TMotivCopie::Zilnica, "zilnica", "zilnica (prima pornire din zi)"},
+    {TMotivCopie::Zilnica, "zilnica", "zilnica, la prima pornire din zi"},
     {TMotivCopie::InainteDeImport, "inainte-de-import", "inainte de import"},
     {TMotivCopie::InainteDeActualizare, "inainte-de-actualizare", "inainte de actualizarea bazei de date"},
     {TMotivCopie::InainteDeRestaurare, "inainte-de-restaurare", "inainte de restaurare"},
@@ -255,7 +255,13 @@ void TCopiiDeSiguranta::Restaureaza(const TCopieDeSiguranta &copie)
         ServiciiFirebird::Restaureaza(copie.Fisier, noua, DM->Conexiune().Utilizator, DM->Conexiune().Parola);
         VerificaBaza(noua, descriere);
         NimeniAltcineva();
-        Fa(TMotivCopie::InainteDeRestaurare);
+        try {
+            Fa(TMotivCopie::InainteDeRestaurare);
+        } catch (const EEroare &e) {
+            throw EEroare(QStringLiteral("Baza de date de acum nu a putut fi salvata intai, asa ca restaurarea nu s-a "
+                                         "facut.\n") +
+                          e.Mesaj());
+        }
     } catch (...) {
         QFile::remove(noua);
         throw;

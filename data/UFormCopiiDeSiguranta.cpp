@@ -108,7 +108,7 @@ void TFormCopiiDeSiguranta::ButonRestaureazaClick()
         return;
     }
     const TCopieDeSiguranta c = Copii.at(rand);
-    if (!UI::Confirma(QStringLiteral("Restaurati baza de date asa cum era la %1, ora %2 (copia %3)?\n\nTot ce s-a "
+    if (!UI::Confirma(QStringLiteral("Restaurati baza de date asa cum era la %1, ora %2 (copie %3)?\n\nTot ce s-a "
                                      "schimbat de atunci se pierde din baza de date; baza de date de acum se salveaza "
                                      "intai intr-o copie de siguranta noua, din care poate fi adusa inapoi.")
                           .arg(c.TextData(), c.TextOra(), c.TextMotiv())))

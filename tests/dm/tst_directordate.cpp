@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "TFisierTest.h"
 #include "UConexiune.h"
 #include "UDirectorProgram.h"
 #include "QFormularTextArea.h"
@@ -9,20 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
-
-namespace {
-QByteArray Citeste(const QString &f)
-{
-    QFile x(f);
-    return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
-}
-void Scrie(const QString &f, const QByteArray &date)
-{
-    QFile x(f);
-    QVERIFY(x.open(QIODevice::WriteOnly));
-    x.write(date);
-}
-} // namespace
 
 // Where the user's data live: beside a program the user may write to, else in the user's data folder.
 class TstDirectorDate : public QObject
@@ -47,8 +34,8 @@ private Q_SLOTS:
     {
         TBazaTest b;
         QTemporaryDir utilizator;
-        Scrie(b.Director().Cale(QStringLiteral("licenta.lic")), "particularizari");
-        Scrie(b.Director().Cale(QStringLiteral("certavo.ini")), "[BazaDeDate]\n");
+        ScrieFisier(b.Director().Cale(QStringLiteral("licenta.lic")), "particularizari");
+        ScrieFisier(b.Director().Cale(QStringLiteral("certavo.ini")), "[BazaDeDate]\n");
         SeteazaDirectorDateUtilizator(utilizator.path());
         const QStringList programInainte = QDir(b.Director().Cale()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -56,17 +43,17 @@ private Q_SLOTS:
         QCOMPARE(DirectorDate(), utilizator.path() + QLatin1Char('/'));
         QCOMPARE(dm.FisierBazaDeDate(), utilizator.filePath(QStringLiteral("DB/DOZ2009.FDB")));
         QVERIFY(QFile::exists(dm.FisierBazaDeDate()));
-        QCOMPARE(Citeste(utilizator.filePath(QStringLiteral("licenta.lic"))), QByteArray("particularizari"));
+        QCOMPARE(CitesteFisier(utilizator.filePath(QStringLiteral("licenta.lic"))), QByteArray("particularizari"));
         QCOMPARE(TListaParticularizareTextArea::NumeFisier(), utilizator.filePath(QStringLiteral("licenta.lic")));
         QCOMPARE(TConexiune::FisierSetari(), utilizator.filePath(QStringLiteral("certavo.ini")));
         QCOMPARE(QDir(b.Director().Cale()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), programInainte);
 
         b.Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (5)")});
         b.Opreste();
-        Scrie(utilizator.filePath(QStringLiteral("licenta.lic")), "ale utilizatorului");
+        ScrieFisier(utilizator.filePath(QStringLiteral("licenta.lic")), "ale utilizatorului");
         SeteazaDirectorDateUtilizator(utilizator.path());
         b.Porneste();
-        QCOMPARE(Citeste(utilizator.filePath(QStringLiteral("licenta.lic"))), QByteArray("ale utilizatorului"));
+        QCOMPARE(CitesteFisier(utilizator.filePath(QStringLiteral("licenta.lic"))), QByteArray("ale utilizatorului"));
         QCOMPARE(b.Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 1);
     }
 
