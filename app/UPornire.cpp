@@ -2,6 +2,7 @@
 #include "UAfisareErori.h"
 
 #include <QApplication>
+#include "UCopiiDeSiguranta.h"
 #include "UDm.h"
 #include "UEroare.h"
 #include "UProfilDiploma.h"
@@ -14,6 +15,7 @@ TDM *PornesteDatele()
     auto *dm = new TDM(qApp);
     try {
         dm->DataModuleCreate();
+        TCopiiDeSiguranta::CopieZilnica();
         return dm;
     } catch (const EOprireProces &) {
         throw;

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-QString TConexiune::FisierSetari() { return FisierProgram(QStringLiteral("certavo.ini")); }
+QString TConexiune::FisierSetari() { return FisierDate(QStringLiteral("certavo.ini")); }
 
 TConexiune TConexiune::Citeste()
 {

@@ -1,4 +1,5 @@
 #include "UDm.h"
+#include "UCopiiDeSiguranta.h"
 #include "UDirectorProgram.h"
 #include "UEroareBaza.h"
 #include "UEroare.h"
@@ -52,6 +53,14 @@ TDM::~TDM()
         DM = nullptr;
 }
 
+void TDM::Deconecteaza()
+{
+    Tr.Rollback();
+    for (TQuery *q : {&Q1, &Q2, &Q3, &Q5, &Q6, &Q7, &Q8, &Q_GENERIC_LIST})
+        *q = TQuery(Db, &Tr);
+    Db.close();
+}
+
 void TDM::DataModuleCreate()
 {
     const TClasaProfil *profil = ProfilInregistrat();
@@ -74,10 +83,11 @@ void TDM::DataModuleCreate()
 
 void TDM::GasesteFisierulLocal(const QString &nume)
 {
-    const QString folder = DirectorProgram() + QStringLiteral("DB");
+    const QString folder = DirectorDate() + QStringLiteral("DB");
     QDir().mkpath(folder);
     m_fisier = folder + QLatin1Char('/') + nume + QStringLiteral(".FDB");
-    if (!QFileInfo::exists(m_fisier)) {
+    m_creata = !QFileInfo::exists(m_fisier);
+    if (m_creata) {
         const QString blank = DirectorProgram() + QStringLiteral("BLANK.FDB");
         if (!QFileInfo::exists(blank)) {
             UI::Avertizare(QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date \"BLANK\" pentru "
@@ -116,16 +126,20 @@ void TDM::DeschideBaza()
 
 void TDM::ActualizeazaVersiune()
 {
+    if (!m_creata && TCopiiDeSiguranta::Disponibile() && VersiuneaBazei() < VersiuneCurenta) {
+        try {
+            TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeActualizare);
+        } catch (const EEroare &e) {
+            throw EEroare(QStringLiteral("Baza de date \"%1\" trebuie actualizata la versiunea noua a programului, dar "
+                                         "copia ei de siguranta nu a putut fi facuta, asa ca nu a fost schimbata.\n%2")
+                              .arg(QDir::toNativeSeparators(m_fisier), e.Mesaj()));
+        }
+    }
     // Each step reads the version again under the start-up lock: a workstation that
     // started at the same time may have done it already.
     const auto pas = [this](int versiune, const QString &ddl) {
         PasDePornire([&] {
-            Q1.SQL(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB"));
-            Q1.Open();
-            // No row or no value: the base schema.
-            const int v = Q1.Intreg(QStringLiteral("VERSIUNE"), 1);
-            Q1.Close();
-            if (v >= versiune)
+            if (VersiuneaBazei() >= versiune)
                 return;
             DDL(Q1, ddl);
             ScrieVersiunea(versiune);
@@ -133,6 +147,15 @@ void TDM::ActualizeazaVersiune()
     };
     pas(2, QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD LATIME_SUGERATA INTEGER, ADD COD_LINIE VARCHAR(32)"));
     pas(3, QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD ORDINE INTEGER"));
+}
+
+int TDM::VersiuneaBazei()
+{
+    TCitire citire(Tr);
+    TInchide inchide(Q1);
+    Q1.SQL(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB"));
+    Q1.Open();
+    return Q1.Intreg(QStringLiteral("VERSIUNE"), 1);
 }
 
 void TDM::ScrieVersiunea(int v)

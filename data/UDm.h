@@ -19,6 +19,9 @@ public:
 
     // Finds or creates the database file, opens it and brings it up to date.
     void DataModuleCreate();
+    // Closes the connection (no transaction left), e.g. to put a restored database in place;
+    // DataModuleCreate opens it again.
+    void Deconecteaza();
 
     void ActualizeazaVersiune();
     void SincronizeazaTabele();
@@ -55,6 +58,7 @@ public:
     static const int VersiuneCurenta = 3;
 
     QString FisierBazaDeDate() const { return m_fisier; }
+    const TConexiune &Conexiune() const { return m_conexiune; }
     int NumarComenziDDL() const { return m_ddl; }   // statements that changed the schema in this run
 
     // The read-only pass in progress, if any (set by TCitireInBloc).
@@ -67,6 +71,8 @@ public:
 private:
     void GasesteFisierulLocal(const QString &nume);
     void DeschideBaza();
+    // No row or no value: the base schema.
+    int VersiuneaBazei();
     void ScrieVersiunea(int v);
     // One try of a start-up step, in its own transaction under the start-up lock.
     void Pas(const std::function<void()> &pas);
@@ -94,6 +100,7 @@ private:
     QString m_fisier;
     TConexiune m_conexiune;
     int m_ddl = 0;
+    bool m_creata = false;   // copied from the blank database by this start
 };
 
 // The one data module of the program; set while it exists.

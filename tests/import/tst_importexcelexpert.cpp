@@ -1,6 +1,7 @@
 #include "KelVirtualGrid.h"
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
+#include "UCopiiDeSiguranta.h"
 #include "UEditCuButon.h"
 #include "UExcelSelectieColoana.h"
 #include "UImportExcelExpert.h"
@@ -426,6 +427,44 @@ private Q_SLOTS:
             QCOMPARE(Valoare(ids[i], "Certavo.FATA.A_DOMENIU_L1"), QStringLiteral("Servicii"));
             QCOMPARE(Valoare(ids[i], "Certavo.FATA.C_NUME"), asteptat[i].Prima);
         }
+    }
+
+    // Every import is preceded by a backup of the database as it was; when none can be made the
+    // user chooses whether to import without one.
+    void backupBeforeImport_data()
+    {
+        QTest::addColumn<bool>("copieImposibila");
+        QTest::addColumn<bool>("continua");
+        QTest::addColumn<int>("elevi");
+        QTest::newRow("backup made") << false << false << 5;
+        QTest::newRow("no backup, go on") << true << true << 5;
+        QTest::newRow("no backup, stop") << true << false << 0;
+    }
+    void backupBeforeImport()
+    {
+        QFETCH(bool, copieImposibila);
+        QFETCH(bool, continua);
+        QFETCH(int, elevi);
+        if (copieImposibila) {
+            QFile piedica(TCopiiDeSiguranta::Folder());
+            QVERIFY(piedica.open(QIODevice::WriteOnly));
+        }
+        TPrompterScriptat p;
+        p.Raspunsuri.enqueue(continua);
+        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 0, QStringLiteral("C"), SurseElevi(), p), elevi > 0 ? 1 : 0);
+        QCOMPARE(NumarElevi(), elevi);
+        QCOMPARE(p.Intrebari.size(), copieImposibila ? 1 : 0);
+        if (copieImposibila) {
+            QVERIFY2(p.Intrebari.first().contains(QStringLiteral("Continuati importul fara copie de siguranta?")),
+                     qPrintable(p.Intrebari.first()));
+            return;
+        }
+        const QList<TCopieDeSiguranta> copii = TCopiiDeSiguranta::Lista();
+        QCOMPARE(copii.size(), 1);
+        QCOMPARE(copii.first().Motiv, TMotivCopie::InainteDeImport);
+        // Going back to it undoes the import.
+        TCopiiDeSiguranta::Restaureaza(copii.first());
+        QCOMPARE(NumarElevi(), 0);
     }
 
     // An existing student keeps its id and CNP; a field row it lacks is added, not lost.
