@@ -9,6 +9,7 @@
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
 #include "UPrompterConsola.h"
+#include "USemnaleOprire.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -93,6 +94,18 @@ QList<int> Elevii(const QStringList &coduri)
 }
 
 void Scrie(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
+
+// A stop request (Ctrl+C, kill, the terminal closed) ends the run where it is, as shells report a
+// signal; the PDF's temporary file goes with the job, so no partial file is left.
+void OpresteLaCerere(const QString &fisier)
+{
+    const int semnal = TSemnaleOprire::Semnal();
+    if (semnal == 0)
+        return;
+    UI::Eroare(QStringLiteral("Exportul a fost oprit (%1); fisierul %2 nu a fost scris.")
+                   .arg(TSemnaleOprire::NumeSemnal(semnal), QDir::toNativeSeparators(fisier)));
+    throw EOprireProces(Intrerupt + semnal);
+}
 } // namespace
 
 bool CereExportPdf(int argc, char **argv)
@@ -121,6 +134,7 @@ int ExportaPdf(const QStringList &argumente)
     }
     if (!PornesteDatele())
         return BazaDeDate;
+    OpresteLaCerere(a->Fisier);
 
     QList<int> elevi;
     try {
@@ -130,7 +144,10 @@ int ExportaPdf(const QStringList &argumente)
     }
     TRezultatTiparire r;
     try {
-        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier);
+        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier, [&](int) {
+            OpresteLaCerere(a->Fisier);
+            return true;
+        });
     } catch (const EEroare &e) {
         return Eroare(e.Mesaj(), FisierNescris);
     }

@@ -13,6 +13,7 @@ enum ECod {
     ElevNegasit = 3,        // a CNP that matches no student, or no student at all
     FisierNescris = 4,      // the PDF cannot be written
     EleviNetiparati = 5,    // some students' fill failed (the others are in the file)
+    Intrerupt = 128,        // + the signal's number (130 SIGINT, 143 SIGTERM): stopped, no file written
 };
 
 // Whether the arguments ask for the export instead of the windows.

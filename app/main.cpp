@@ -4,8 +4,10 @@
 #include "TemplateForm.h"
 #include "UInstalareTiparire.h"
 #include "ULinieComanda.h"
-#include "UPornire.h"
-#include "USplashZEZ.h"
+#include "UMotorFirebird.h"
+#include "UOprireProgram.h"
+#include "UPornireCuSplash.h"
+#include "USemnaleOprire.h"
 
 int main(int argc, char **argv)
 {
@@ -16,19 +18,25 @@ int main(int argc, char **argv)
     TAplicatie app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Certavo"));
     QApplication::setApplicationVersion(QStringLiteral(CERTAVO_VERSION));
+    // Before the first connection: a second copy and the export share the database with this one.
+    MotorFirebird::PartajeazaBazele();
+    OprireProgram::Instaleaza();
     try {
         if (exportPdf)
             return LinieComanda::ExportaPdf(QApplication::arguments());
-        ArataSplashPornire();
+        TPornireCuSplash pornire;
         // Without its database the program has nothing to show: the error was shown, stop here.
-        if (!PornesteDatele())
-            return 1;
+        // A stop request meanwhile ends it as closing the window would.
+        if (!pornire.DeschideBaza())
+            return TSemnaleOprire::Semnal() ? 0 : 1;
         InregistreazaDocumentele();
         InstaleazaTiparirea();
+        pornire.Stare(QStringLiteral("Se incarca lista elevilor..."));
         CertavoMain = new TCertavoMain;
         CertavoMain->setAttribute(Qt::WA_DeleteOnClose);
-        CertavoMain->show();
-        return app.exec();
+        if (pornire.Termina())
+            CertavoMain->show();
+        return OprireProgram::Ruleaza(app);
     } catch (const EOprireProces &e) {
         return e.Cod;
     }

@@ -47,6 +47,9 @@ public:
     QString FisierBazaDeDate() const { return m_fisier; }
     int NumarComenziDDL() const { return m_ddl; }   // statements that changed the schema in this run
 
+    // Hears, during DataModuleCreate, what is being done (the splash shows it).
+    std::function<void(const QString &)> Stare;
+
     // The read-only pass in progress, if any (set by TCitireInBloc).
     TValoriInBloc *Bloc = nullptr;
 
@@ -57,6 +60,8 @@ public:
 private:
     void GasesteFisierulLocal(const QString &nume);
     void DeschideBaza();
+    // A database of another program: the tables of the base schema are missing.
+    void VerificaTabeleleDeBaza();
     void ScrieVersiunea(int v);
     // One try of a start-up step, in its own transaction under the start-up lock.
     void Pas(const std::function<void()> &pas);
@@ -82,6 +87,7 @@ private:
 
     QString m_numeConexiune;
     QString m_fisier;
+    QString m_blankCopiat;   // the blank database the file was made from in this run, if it was
     TConexiune m_conexiune;
     int m_ddl = 0;
 };
