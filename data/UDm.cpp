@@ -94,11 +94,16 @@ void TDM::GasesteFisierulLocal(const QString &nume)
             throw EOprireProces(1);
         }
         // Copied under another name and renamed, so an interrupted copy never leaves
-        // a half database where the program would open it next time.
-        const QString temp = m_fisier + QStringLiteral(".tmp");
+        // a half database where the program would open it next time. The name is this
+        // process's own: a second copy of the program may make the file at the same moment,
+        // and then the first one renamed is the database of both.
+        const QString temp = m_fisier + QStringLiteral(".%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
+        const bool copiat = QFile::copy(blank, temp);
+        const bool redenumit = copiat && QFile::rename(temp, m_fisier);
         QFile::remove(temp);
-        if (!QFile::copy(blank, temp) || !QFile::rename(temp, m_fisier)) {
-            QFile::remove(temp);
+        if (copiat && !redenumit && QFileInfo::exists(m_fisier))
+            return;
+        if (!redenumit) {
             throw EEroare(QStringLiteral("Nu pot crea baza de date \"%1\" din \"%2\": %3")
                               .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank),
                                    MotivDosarNescris(folder)));
