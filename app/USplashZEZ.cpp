@@ -12,15 +12,12 @@ TSplashZEZ::TSplashZEZ(QWidget *parent) : TGenericSplashForm(parent, TDoarProiec
     Image1->SetIndicativER(QStringLiteral("zez.re:Splash"));
     HidePanel_VerBox->setGeometry(306, 352, 107, 25);
 
-    LabelStare = new QLabel(this);
-    LabelStare->setObjectName(QStringLiteral("LabelStare"));
-    LabelStare->setGeometry(64, 300, 580, 30);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(16);
-    LabelStare->setFont(f);
-    QPalette p = LabelStare->palette();
-    p.setColor(QPalette::WindowText, QColor(190, 205, 225));
-    LabelStare->setPalette(p);
+    // Like the picture's own texts: a dark shadow below right.
+    LabelStare = EtichetaPePoza(this, QStringLiteral("LabelStare"), f, QColor(190, 205, 225), {2, 2},
+                                QColor(0, 0, 0, 120));
+    LabelStare->setGeometry(64, 300, 580, 30);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -114,6 +114,17 @@ class TstOprire : public QObject
                > 0;
     }
 
+    // The export of the ZEZ front page for every student, run to its end: written, with one page each.
+    void ExportReusit(int pagini)
+    {
+        QProcess *e = Export(Cale(QStringLiteral("iesire.pdf")));
+        QVERIFY(e->waitForFinished(120000));
+        const QString erori = QString::fromLocal8Bit(e->readAllStandardError());
+        QVERIFY2(e->exitCode() == 0, qPrintable(erori));
+        QVERIFY2(QString::fromLocal8Bit(e->readAllStandardOutput()).contains(QStringLiteral("%1 pagini scrise").arg(pagini)),
+                 qPrintable(erori));
+    }
+
     int NumarElevi()
     {
         m_b->Porneste();
@@ -246,12 +257,9 @@ private Q_SLOTS:
         QProcess *aDoua = Program();
         QVERIFY2(AsteaptaLinia(aDoua, QStringLiteral("pornit")), qPrintable(aDoua->readAllStandardError()));
 
-        QProcess *e = Export(Cale(QStringLiteral("iesire.pdf")));
-        QVERIFY(e->waitForFinished(120000));
-        const QString eroriExport = QString::fromLocal8Bit(e->readAllStandardError());
-        QVERIFY2(e->exitCode() == 0, qPrintable(eroriExport));
-        QVERIFY2(QString::fromLocal8Bit(e->readAllStandardOutput()).contains(QStringLiteral("2 pagini scrise")),
-                 qPrintable(eroriExport));
+        ExportReusit(2);
+        if (QTest::currentTestFailed())
+            return;
 
         // A writer of this process while both are open.
         m_b->Porneste();
@@ -277,12 +285,7 @@ private Q_SLOTS:
         TScriere scriere(dm.Tr);
         dm.Q1.SQL(QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)"));
         dm.Q1.ExecSQL();
-        QProcess *e = Export(Cale(QStringLiteral("iesire.pdf")));
-        QVERIFY(e->waitForFinished(120000));
-        const QString erori = QString::fromLocal8Bit(e->readAllStandardError());
-        QVERIFY2(e->exitCode() == 0, qPrintable(erori));
-        QVERIFY2(QString::fromLocal8Bit(e->readAllStandardOutput()).contains(QStringLiteral("1 pagini scrise")),
-                 qPrintable(erori));
+        ExportReusit(1);
         scriere.Commit();
     }
 
