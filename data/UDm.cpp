@@ -106,7 +106,9 @@ void TDM::GasesteFisierulLocal(const QString &nume)
         if (!redenumit) {
             throw EEroare(QStringLiteral("Nu pot crea baza de date \"%1\" din \"%2\": %3")
                               .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank),
-                                   MotivDosarNescris(folder)));
+                                   QFileInfo(blank).isReadable() && QFileInfo(blank).isFile()
+                                       ? MotivDosarNescris(folder)
+                                       : MotivFisierNecitit(blank) + QStringLiteral(". Reinstalati programul.")));
         }
         m_blankCopiat = blank;
         QFile::setPermissions(m_fisier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
