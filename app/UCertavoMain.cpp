@@ -104,7 +104,7 @@ void TCertavoMain::ImportdinExcel1Click()
 }
 void TCertavoMain::Desprenoi1Click() { ArataDespre(this); }
 
-bool DeschideFereastraPrincipala()
+bool CreeazaFereastraPrincipala()
 {
     std::unique_ptr<TCertavoMain> fereastra;
     const bool deschisa = IncearcaSiArata([&fereastra] {
@@ -116,6 +116,5 @@ bool DeschideFereastraPrincipala()
         return false;
     CertavoMain = fereastra.release();
     CertavoMain->setAttribute(Qt::WA_DeleteOnClose);
-    CertavoMain->show();
     return true;
 }

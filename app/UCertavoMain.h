@@ -31,6 +31,6 @@ private:
 extern TCertavoMain *CertavoMain;
 
 // The start-up once the database is open: the documents, the printing commands and the main
-// window, shown. An error on the way (the student list cannot load, for one) is shown and
-// nothing is left open: false then.
-bool DeschideFereastraPrincipala();
+// window, not yet shown. An error on the way (the student list cannot load, for one) is shown
+// and nothing is left open: false then.
+bool CreeazaFereastraPrincipala();

@@ -10,6 +10,7 @@
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
 #include "UPrompterConsola.h"
+#include "USemnaleOprire.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -110,6 +111,18 @@ QString NumeElev(int id)
         return QStringLiteral("cu id-ul %1").arg(id);
     }
 }
+
+// A stop request (Ctrl+C, kill, the terminal closed) ends the run where it is, as shells report a
+// signal; the PDF's temporary file goes with the job, so no partial file is left.
+void OpresteLaCerere(const QString &fisier)
+{
+    const int semnal = TSemnaleOprire::Semnal();
+    if (semnal == 0)
+        return;
+    UI::Eroare(QStringLiteral("Exportul a fost oprit (%1); fisierul %2 nu a fost scris.")
+                   .arg(TSemnaleOprire::NumeSemnal(semnal), QDir::toNativeSeparators(fisier)));
+    throw EOprireProces(Intrerupt + semnal);
+}
 } // namespace
 
 TCerere Cerere(int argc, char **argv)
@@ -198,6 +211,7 @@ int ExportaPdf(const QStringList &argumente)
     } catch (...) {
         return EroareaPasului(BazaDeDate);
     }
+    OpresteLaCerere(a->Fisier);
 
     QList<int> elevi;
     try {
@@ -207,7 +221,12 @@ int ExportaPdf(const QStringList &argumente)
     }
     TRezultatTiparire r;
     try {
-        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier);
+        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier, [&](int) {
+            OpresteLaCerere(a->Fisier);
+            return true;
+        });
+    } catch (const EOprireProces &) {
+        throw;
     } catch (...) {
         return EroareaPasului(FisierNescris);
     }

@@ -14,6 +14,7 @@ enum ECod {
     FisierNescris = 4,      // the PDF cannot be written
     EleviNetiparati = 5,    // some students' fill failed (the others are in the file)
     MachetaStricata = 6,    // the document's layout file is missing or damaged
+    Intrerupt = 128,        // + the signal's number (130 SIGINT, 143 SIGTERM): stopped, no file written
 };
 
 // What the arguments ask for: the windows (no argument), the export, the help text, the

@@ -3,8 +3,10 @@
 #include "UCertavoMain.h"
 #include "UEroare.h"
 #include "ULinieComanda.h"
-#include "UPornire.h"
-#include "USplashZEZ.h"
+#include "UMotorFirebird.h"
+#include "UOprireProgram.h"
+#include "UPornireCuSplash.h"
+#include "USemnaleOprire.h"
 
 int main(int argc, char **argv)
 {
@@ -20,15 +22,24 @@ int main(int argc, char **argv)
     TAplicatie app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Certavo"));
     QApplication::setApplicationVersion(QStringLiteral(CERTAVO_VERSION));
+    // Before the first connection: a second copy and the export share the database with this one.
+    MotorFirebird::PartajeazaBazele();
+    OprireProgram::Instaleaza();
     try {
         if (exportPdf)
             return LinieComanda::ExportaPdf(QApplication::arguments());
-        ArataSplashPornire();
-        // Without its database or its main window the program has nothing to show: the error
-        // was shown, stop here.
-        if (!PornesteDatele() || !DeschideFereastraPrincipala())
+        TPornireCuSplash pornire;
+        // Without its database the program has nothing to show: the error was shown, stop here.
+        // A stop request meanwhile ends it as closing the window would.
+        if (!pornire.DeschideBaza())
+            return TSemnaleOprire::Semnal() ? 0 : 1;
+        pornire.Stare(QStringLiteral("Se incarca lista elevilor..."));
+        // Without its main window either: the error was shown.
+        if (!CreeazaFereastraPrincipala())
             return 1;
-        return app.exec();
+        if (pornire.Termina())
+            CertavoMain->show();
+        return OprireProgram::Ruleaza(app);
     } catch (const EOprireProces &e) {
         return e.Cod;
     } catch (...) {

@@ -2,10 +2,13 @@
 #include "UCopiiDeSiguranta.h"
 #include "UDirectorProgram.h"
 #include "UEroareBaza.h"
+#include "UMesajBaza.h"
+#include "UMotivFisier.h"
 #include "UEroare.h"
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
 #include "UScrieValoare.h"
+#include "USemnaleOprire.h"
 #include "UTabele.h"
 
 #include <QDir>
@@ -73,7 +76,11 @@ void TDM::DataModuleCreate()
     } else {
         GasesteFisierulLocal(profil->NumeBazaDeDate());
     }
+    if (Stare)
+        Stare(QStringLiteral("Se deschide baza de date %1...").arg(QFileInfo(m_fisier).fileName()));
     DeschideBaza();
+    if (Stare)
+        Stare(QStringLiteral("Se verifica structura bazei de date..."));
     ActualizeazaVersiune();
     SincronizeazaTabele();
     PregatesteTabele();
@@ -91,19 +98,29 @@ void TDM::GasesteFisierulLocal(const QString &nume)
         const QString blank = DirectorProgram() + QStringLiteral("BLANK.FDB");
         if (!QFileInfo::exists(blank)) {
             UI::Avertizare(QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date \"BLANK\" pentru "
-                                          "initializare.\nDB Curent:%1\r\nDB Blank:%2")
+                                          "initializare.\nDB Curent:%1\r\nDB Blank:%2\r\n"
+                                          "Reinstalati programul: fisierul BLANK.FDB vine cu el.")
                                .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank)));
             throw EOprireProces(1);
         }
         // Copied under another name and renamed, so an interrupted copy never leaves
-        // a half database where the program would open it next time.
-        const QString temp = m_fisier + QStringLiteral(".tmp");
+        // a half database where the program would open it next time. The name is this
+        // process's own: a second copy of the program may make the file at the same moment,
+        // and then the first one renamed is the database of both.
+        const QString temp = m_fisier + QStringLiteral(".%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
+        const bool copiat = QFile::copy(blank, temp);
+        const bool redenumit = copiat && QFile::rename(temp, m_fisier);
         QFile::remove(temp);
-        if (!QFile::copy(blank, temp) || !QFile::rename(temp, m_fisier)) {
-            QFile::remove(temp);
-            throw EEroare(QStringLiteral("Nu pot crea baza de date \"%1\" din \"%2\".")
-                              .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank)));
+        if (copiat && !redenumit && QFileInfo::exists(m_fisier))
+            return;
+        if (!redenumit) {
+            throw EEroare(QStringLiteral("Nu pot crea baza de date \"%1\" din \"%2\": %3")
+                              .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank),
+                                   QFileInfo(blank).isReadable() && QFileInfo(blank).isFile()
+                                       ? MotivDosarNescris(folder)
+                                       : MotivFisierNecitit(blank) + QStringLiteral(". Reinstalati programul.")));
         }
+        m_blankCopiat = blank;
         QFile::setPermissions(m_fisier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
 }
@@ -115,13 +132,44 @@ void TDM::DeschideBaza()
     Db.setPassword(m_conexiune.Parola);
     // The database is UTF8, so no typed letter is lost on the way.
     Db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (Db.open())
+    if (Db.open()) {
+        // The engine has just put its own handlers on the stop signals.
+        TSemnaleOprire::Reia();
+        VerificaTabeleleDeBaza();
         return;
+    }
+    const QSqlError eroare = Db.lastError();
     if (m_conexiune.PeServer())
-        throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\" de pe serverul %2:\n%3")
-                          .arg(m_conexiune.Cale, m_conexiune.Server, Db.lastError().text()));
-    throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\":\n%2")
-                      .arg(QDir::toNativeSeparators(m_fisier), Db.lastError().text()));
+        throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\" de pe serverul %2: %3")
+                          .arg(m_conexiune.Cale, m_conexiune.Server, MesajBaza::MotivSiSfat(eroare)));
+    if (!m_blankCopiat.isEmpty() && MesajBaza::Cauza(eroare) == MesajBaza::ECauza::Deteriorata) {
+        // The copy holds nothing yet: it goes, so the next start copies a sound blank database.
+        QFile::remove(m_fisier);
+        throw EEroare(QStringLiteral("Baza de date goala \"%1\", din care se face baza de date la prima pornire, este "
+                                     "deteriorata. Reinstalati programul: fisierul vine cu el.")
+                          .arg(QDir::toNativeSeparators(m_blankCopiat)));
+    }
+    throw EEroare(MesajBaza::Deschidere(m_fisier, eroare));
+}
+
+void TDM::VerificaTabeleleDeBaza()
+{
+    TCitire citire(Tr);
+    QStringList lipsa;
+    for (const char *t : {"CONFID_DB", "PROFIL_DIPLOMA", "TABELE", "TIPURI_DE_DATE", "DATE", "ELEVI"}) {
+        const QString tabel = QString::fromLatin1(t);
+        if (!Exista(QStringLiteral("select RDB$RELATION_NAME from RDB$RELATIONS where RDB$RELATION_NAME = :NUME"),
+                    QStringLiteral("NUME"), tabel))
+            lipsa << tabel;
+    }
+    if (lipsa.isEmpty())
+        return;
+    throw EEroare(QStringLiteral("Fisierul \"%1\" este o baza de date Firebird, dar nu a acestui program (nu are %2 %3). "
+                                 "Verificati ca este fisierul bun; altfel mutati-l in alt dosar si programul va crea la "
+                                 "pornire o baza de date noua, goala.")
+                      .arg(QDir::toNativeSeparators(m_fisier),
+                           lipsa.size() == 1 ? QStringLiteral("tabela") : QStringLiteral("tabelele"),
+                           lipsa.join(QStringLiteral(", "))));
 }
 
 void TDM::ActualizeazaVersiune()

@@ -61,6 +61,9 @@ public:
     const TConexiune &Conexiune() const { return m_conexiune; }
     int NumarComenziDDL() const { return m_ddl; }   // statements that changed the schema in this run
 
+    // Hears, during DataModuleCreate, what is being done (the splash shows it).
+    std::function<void(const QString &)> Stare;
+
     // The read-only pass in progress, if any (set by TCitireInBloc).
     TValoriInBloc *Bloc = nullptr;
 
@@ -73,6 +76,8 @@ private:
     void DeschideBaza();
     // No row or no value: the base schema.
     int VersiuneaBazei();
+    // A database of another program: the tables of the base schema are missing.
+    void VerificaTabeleleDeBaza();
     void ScrieVersiunea(int v);
     // One try of a start-up step, in its own transaction under the start-up lock.
     void Pas(const std::function<void()> &pas);
@@ -98,6 +103,7 @@ private:
 
     QString m_numeConexiune;
     QString m_fisier;
+    QString m_blankCopiat;   // the blank database the file was made from in this run, if it was
     TConexiune m_conexiune;
     int m_ddl = 0;
     bool m_creata = false;   // copied from the blank database by this start

@@ -3,6 +3,7 @@
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
 #include "UInregistrare.h"
+#include "UMotivFisier.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,10 +63,28 @@ QString TListaLiniiProfilDiploma::CampuriTabel(const QString &tabel)
 
 void TListaLiniiProfilDiploma::IncarcaDinFisier(const QString &numeFisier)
 {
+    const QString reinstalati = QStringLiteral("Fara el programul nu stie ce date are un elev. Reinstalati programul: "
+                                               "fisierul vine cu el.");
     QFile f(numeFisier);
     if (!f.open(QIODevice::ReadOnly))
-        throw EEroare(QStringLiteral("Nu pot deschide fisierul de profil \"%1\": %2").arg(numeFisier, f.errorString()));
-    IncarcaDinDate(f.readAll());
+        throw EEroare(QStringLiteral("Nu pot deschide fisierul de profil: %1. %2").arg(MotivFisierNecitit(numeFisier), reinstalati));
+    try {
+        IncarcaDinDate(f.readAll());
+    } catch (const EEroare &e) {
+        // The reader's own texts, "Fisier deteriorat: ..." and the format's "Invalid stream",
+        // get the file's name; any other message already says what it is about.
+        const QString &m = e.Mesaj();
+        const QString prefix = QStringLiteral("Fisier deteriorat: ");
+        QString detaliu;
+        if (m.startsWith(QLatin1String("Invalid"), Qt::CaseInsensitive))
+            detaliu = QStringLiteral("structura lui nu este cea asteptata.");
+        else if (m.startsWith(prefix))
+            detaliu = m.mid(prefix.size());
+        else
+            throw;
+        throw EEroare(QStringLiteral("Fisierul de profil \"%1\" este deteriorat: %2 %3")
+                          .arg(QDir::toNativeSeparators(numeFisier), detaliu, reinstalati));
+    }
     NumeFisier = numeFisier;
 }
 

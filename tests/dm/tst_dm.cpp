@@ -169,15 +169,17 @@ private Q_SLOTS:
         QFile f(TDirectorTest::DinBuild(QStringLiteral("DOZ2009.binprof")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bun = f.readAll();
-        QTest::newRow("truncated") << bun.left(bun.size() / 2) << QStringLiteral("Fisier deteriorat");
+        QTest::newRow("truncated") << bun.left(bun.size() / 2) << QStringLiteral("Fisierul de profil \"%1\" este deteriorat:");
         TScriitorFlux v2;
         v2.ScrieText(QStringLiteral("titlu"));
         v2.ScrieInt(2);
-        QTest::newRow("version 2") << v2.Date() << QStringLiteral("Invalid stream");
+        QTest::newRow("version 2") << v2.Date()
+                                   << QStringLiteral("Fisierul de profil \"%1\" este deteriorat: structura lui nu este");
         QByteArray tagGresit = bun;
         tagGresit[0] = char(9);
-        QTest::newRow("wrong tag") << tagGresit << QStringLiteral("Fisier deteriorat");
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("Nu pot deschide fisierul de profil");
+        QTest::newRow("wrong tag") << tagGresit << QStringLiteral("Fisierul de profil \"%1\" este deteriorat:");
+        QTest::newRow("missing") << QByteArray()
+                                 << QStringLiteral("Nu pot deschide fisierul de profil: fisierul \"%1\" nu exista.");
     }
     void badProfile()
     {
@@ -198,7 +200,8 @@ private Q_SLOTS:
             b.Porneste();
             QFAIL("start-up accepted a bad profile");
         } catch (const EEroare &e) {
-            QVERIFY2(e.Mesaj().startsWith(mesaj), qPrintable(e.Mesaj()));
+            QVERIFY2(e.Mesaj().startsWith(mesaj.arg(cale)), qPrintable(e.Mesaj()));
+            QVERIFY2(e.Mesaj().endsWith(QStringLiteral("Reinstalati programul: fisierul vine cu el.")), qPrintable(e.Mesaj()));
         }
         b.Director().Copiaza(QStringLiteral("DOZ2009.binprof"));
         b.Porneste();
@@ -224,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(p.Avertizari.first(),
                  QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date \"BLANK\" pentru initializare.\n"
                                 "DB Curent:")
-                     + db + QStringLiteral("\r\nDB Blank:") + blank);
+                     + db + QStringLiteral("\r\nDB Blank:") + blank
+                     + QStringLiteral("\r\nReinstalati programul: fisierul BLANK.FDB vine cu el."));
         QVERIFY(!QFile::exists(b.Director().Cale(QStringLiteral("DB/DOZ2009.FDB"))));
     }
 
@@ -255,7 +259,8 @@ private Q_SLOTS:
         QTest::newRow("refused") << "[BazaDeDate]\nServer=127.0.0.1/1\nCale=/srv/scoala/DOZ2009.FDB\n"
                                  << "Nu pot deschide baza de date \"/srv/scoala/DOZ2009.FDB\" de pe serverul 127.0.0.1/1:";
         QTest::newRow("no path") << "[BazaDeDate]\nServer=127.0.0.1\n"
-                                 << "In fisierul \"%1\" este ales serverul 127.0.0.1, dar lipseste calea bazei de date (Cale).";
+                                 << "In fisierul de setari \"%1\" este ales serverul 127.0.0.1, dar lipseste calea bazei de "
+                                    "date (Cale).";
     }
     void unreachableServer()
     {
