@@ -26,14 +26,8 @@ public:
     {
         QMessageBox::critical(Parinte(), QApplication::applicationName(), text);
     }
-    bool Confirma(const QString &text) override
-    {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                        QMessageBox::Yes | QMessageBox::No, Parinte());
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nu"));
-        return box.exec() == QMessageBox::Yes;
-    }
+    bool Confirma(const QString &text) override { return Intreaba(text, QMessageBox::Yes); }
+    bool ConfirmaImplicitNu(const QString &text) override { return Intreaba(text, QMessageBox::No); }
     QString FisierDeDeschis(const QString &titlu, const QString &filtru) override
     {
         return QFileDialog::getOpenFileName(Parinte(), titlu, {}, filtru);
@@ -43,6 +37,17 @@ public:
         return QFileDialog::getSaveFileName(Parinte(), titlu, sugestie, filtru);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
+
+private:
+    static bool Intreaba(const QString &text, QMessageBox::StandardButton implicit)
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                        QMessageBox::Yes | QMessageBox::No, Parinte());
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Nu"));
+        box.setDefaultButton(implicit);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 TPrompter *Implicit()
@@ -68,6 +73,7 @@ void Mesaj(const QString &text) { Curent()->Mesaj(text); }
 void Avertizare(const QString &text) { Curent()->Avertizare(text); }
 void Eroare(const QString &text) { Curent()->Eroare(text); }
 bool Confirma(const QString &text) { return Curent()->Confirma(text); }
+bool ConfirmaImplicitNu(const QString &text) { return Curent()->ConfirmaImplicitNu(text); }
 QString FisierDeDeschis(const QString &titlu, const QString &filtru) { return Curent()->FisierDeDeschis(titlu, filtru); }
 int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
 

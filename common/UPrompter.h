@@ -17,6 +17,9 @@ public:
     virtual void Eroare(const QString &text) = 0;
     // Yes/No question; true for Yes.
     virtual bool Confirma(const QString &text) = 0;
+    // The same question with No as the default answer, where an Enter pressed by habit
+    // would lose work.
+    virtual bool ConfirmaImplicitNu(const QString &text) { return Confirma(text); }
     // Empty result when the user cancels.
     virtual QString FisierDeDeschis(const QString &titlu, const QString &filtru) = 0;
     virtual QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) = 0;
@@ -31,6 +34,7 @@ void Mesaj(const QString &text);
 void Avertizare(const QString &text);
 void Eroare(const QString &text);
 bool Confirma(const QString &text);
+bool ConfirmaImplicitNu(const QString &text);
 QString FisierDeDeschis(const QString &titlu, const QString &filtru);
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie = {});
 int Modal(QDialog *dialog);
