@@ -22,7 +22,7 @@ TAdaugaElev::TAdaugaElev(QWidget *owner) : TDialogInregistrare(owner, 81, QMargi
     setWindowTitle(QStringLiteral("Adauga elev"));
     resize(640, 480);
 
-    RzCheckBox1 = new QCheckBox(QStringLiteral("Ghiceste"), this);
+    RzCheckBox1 = new QCheckBox(QStringLiteral("&Ghiceste"), this);
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));
     RzCheckBox1->setChecked(true);
     RzCheckBox1->setToolTip(kGhiceste);
@@ -44,17 +44,17 @@ TAdaugaElev::TAdaugaElev(QWidget *owner) : TDialogInregistrare(owner, 81, QMargi
     CentreazaSiRedimensioneazaForm(this);
 }
 
-void TAdaugaElev::PregatesteAdaugare() { Editor->Configureaza(-1, -1, QStringLiteral("ELEVI")); }
+void TAdaugaElev::PregatesteAdaugare() { Configureaza(-1, -1, QStringLiteral("ELEVI")); }
 
 void TAdaugaElev::PregatesteModificare(int idElev)
 {
     IdElev = idElev;
-    Editor->Configureaza(idElev, -1, QStringLiteral("ELEVI"));
+    Configureaza(idElev, -1, QStringLiteral("ELEVI"));
 }
 
 void TAdaugaElev::showEvent(QShowEvent *e)
 {
-    TDialogInregistrare::showEvent(e);
+    QDialog::showEvent(e);
     if (!m_aratat)
         Timer1->start();
     m_aratat = true;

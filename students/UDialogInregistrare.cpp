@@ -28,7 +28,7 @@ TDialogInregistrare::TDialogInregistrare(QWidget *owner, int latimePanou, const 
     m_coloana->addWidget(RzBitBtn1);
     m_coloana->addWidget(RzBitBtn2);
     m_coloana->addStretch();
-    m_ultimulDinColoana = RzBitBtn2;
+    m_coloanaInOrdine = {RzBitBtn1, RzBitBtn2};
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     connect(RzBitBtn2, &QPushButton::clicked, this, &TDialogInregistrare::reject);
 
@@ -44,11 +44,8 @@ void TDialogInregistrare::AdaugaInColoana(QWidget *control, int spatiuInainte)
     if (spatiuInainte > 0)
         m_coloana->insertSpacing(m_coloana->count() - 1, spatiuInainte);
     m_coloana->insertWidget(m_coloana->count() - 1, control);
-    // The column is walked before the fields, after the buttons.
-    if (control->focusPolicy() & Qt::TabFocus) {
-        QWidget::setTabOrder(m_ultimulDinColoana, control);
-        m_ultimulDinColoana = control;
-    }
+    if (control->focusPolicy() & Qt::TabFocus)
+        m_coloanaInOrdine << control;
 }
 
 int TDialogInregistrare::ValideazaSiSalveaza(int id, const QString &tabel)
@@ -66,14 +63,19 @@ int TDialogInregistrare::ValideazaSiSalveaza(int id, const QString &tabel)
     return salvat ? rez : -1;
 }
 
-void TDialogInregistrare::showEvent(QShowEvent *e)
+void TDialogInregistrare::Configureaza(int idElev, int idInregistrare, const QString &tabel)
 {
-    QDialog::showEvent(e);
-    if (m_focusInitial)
+    Editor->Configureaza(idElev, idInregistrare, tabel);
+    const QWidgetList campuri = Editor->OrdineaCampurilor();
+    if (campuri.isEmpty())
         return;
-    m_focusInitial = true;
-    if (const QWidgetList campuri = Editor->OrdineaCampurilor(); !campuri.isEmpty())
-        campuri.first()->setFocus(Qt::OtherFocusReason);
+    QWidget *anterior = campuri.last();
+    for (QWidget *w : m_coloanaInOrdine) {
+        QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+    // Typing starts in the first field, also when the window is activated before it is shown.
+    campuri.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void TDialogInregistrare::reject()

@@ -25,18 +25,18 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
+    // Builds the record editor for the record, then puts its fields first in the Tab order,
+    // before the column's controls, and the focus in the first field.
+    void Configureaza(int idElev, int idInregistrare, const QString &tabel);
     // Validates every field and writes the record of the table in one transaction (a new one,
     // id -1, gets its id from the table's generator); the record's id, or -1 when a field
     // refused or the write failed (the user has been told why).
     int ValideazaSiSalveaza(int id, const QString &tabel);
     void keyPressEvent(QKeyEvent *e) override;
-    // The first time: the focus in the first field, so typing starts there.
-    void showEvent(QShowEvent *e) override;
     // The column of the buttons, ending in a stretch: a dialog adds its own controls before it.
     void AdaugaInColoana(QWidget *control, int spatiuInainte = 0);
 
 private:
     QVBoxLayout *m_coloana;
-    QWidget *m_ultimulDinColoana;
-    bool m_focusInitial = false;
+    QWidgetList m_coloanaInOrdine;
 };

@@ -11,12 +11,12 @@ TEditeaza::TEditeaza(QWidget *owner) : TDialogInregistrare(owner, 79, QMargins(2
     CentreazaForm(this);
 }
 
-void TEditeaza::PregatesteAdaugare() { Editor->Configureaza(-1, -1, Tabel); }
+void TEditeaza::PregatesteAdaugare() { Configureaza(-1, -1, Tabel); }
 
 void TEditeaza::PregatesteModificare(int id)
 {
     IdInregistrare = id;
-    Editor->Configureaza(-1, id, Tabel);
+    Configureaza(-1, id, Tabel);
 }
 
 void TEditeaza::RzBitBtn1Click()

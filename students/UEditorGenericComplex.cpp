@@ -396,6 +396,10 @@ bool TEditorGenericComplex::focusNextPrevChild(bool next)
             i = k;
     if (i < 0)
         return QFrame::focusNextPrevChild(next);
+    // Called while the field's page is being hidden (another tab chosen): the page control
+    // moves the focus to the new page itself.
+    if (!focus->isVisible())
+        return false;
     const Qt::FocusReason motiv = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     const qsizetype j = next ? i + 1 : i - 1;
     if (j < 0 || j >= campuri.size()) {
