@@ -96,6 +96,38 @@ class TstListaElevi : public QObject
         return r;
     }
 
+    void PlimbareCuTab(TAdaugaElev *dlg)
+    {
+        QVERIFY(Arata(dlg));
+        const QWidgetList campuri = dlg->Editor->OrdineaCampurilor();
+        // Every input of every editor, the school drop-down included.
+        QCOMPARE(campuri.size(), dlg->Editor->Editoare.size());
+        QTabWidget *pc = dlg->Editor->PC;
+        int paginaAnterioara = 0;
+        QPoint locAnterior(-1, -1);
+        for (qsizetype i = 0; i < campuri.size(); ++i) {
+            if (i > 0)
+                Tastatura::Apasa(Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY2(f && (f == campuri[i] || campuri[i]->isAncestorOf(f)), qPrintable(QString::number(i)));
+            QVERIFY(f->isVisible() && f->isEnabled());
+            QVERIFY(pc->currentWidget()->isAncestorOf(f));
+            const QPoint loc = campuri[i]->mapTo(qobject_cast<QScrollArea *>(pc->currentWidget()->findChild<QScrollArea *>())->widget(), QPoint(0, 0));
+            if (pc->currentIndex() == paginaAnterioara)
+                QVERIFY2(loc.y() > locAnterior.y() || (loc.y() == locAnterior.y() && loc.x() > locAnterior.x()),
+                         qPrintable(QStringLiteral("%1: (%2,%3) after (%4,%5)").arg(i).arg(loc.x()).arg(loc.y()).arg(locAnterior.x()).arg(locAnterior.y())));
+            else
+                QCOMPARE(pc->currentIndex(), paginaAnterioara + 1);
+            paginaAnterioara = pc->currentIndex();
+            locAnterior = loc;
+        }
+        QCOMPARE(paginaAnterioara, pc->count() - 1);
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dlg->RzBitBtn1);
+        Tastatura::Apasa(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(campuri.last() == QApplication::focusWidget() || campuri.last()->isAncestorOf(QApplication::focusWidget()));
+    }
+
     // In a new student's dialog: the name, then three grades with the exam between them, each
     // after a Tab, and Ctrl+Enter.
     void TasteazaNumeSiNote(TAdaugaElev *dlg)
@@ -250,6 +282,21 @@ private Q_SLOTS:
         QCOMPARE(Scrise(4), (QStringList{"C_NOTA_L1=9,5", "C_NOTA_L2=8", "C_NUME=Zamfir Ana", "C_PROBA_L2=Scris",
                                          "C_REZULTAT=7,25"}));
         QCOMPARE(p.Intrebari, QStringList{kCnpEronat});
+    }
+
+    // Tab from every field reaches the next one shown, walking the whole editor page by page, top to
+    // bottom and left to right; past the last field it reaches "Ok", and Shift+Tab walks back.
+    void tabWalksWholeEditor()
+    {
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        p.Dialoguri << [this](QDialog *d) {
+            PlimbareCuTab(qobject_cast<TAdaugaElev *>(d));
+            return QTest::currentTestFailed() ? -1 : int(UI::RezultatRenunt);
+        };
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(p.DialoguriDeschise, QStringList{"Adauga elev"});
     }
 
     // Closing after something was typed asks, "Nu" by default; nothing typed closes at once; nothing
