@@ -616,8 +616,8 @@ bool TKelCustomTextEdit::TastaDeEditare(const QKeyEvent *e)
 
 bool TKelCustomTextEdit::event(QEvent *e)
 {
-    // Tab and Shift+Tab are left to the dialog's navigation (QWidget::event), and so are
-    // Enter's neighbours; only the keys the control edits with are kept from the shortcuts.
+    // Tab and Shift+Tab go to the dialog's navigation (QWidget::event); of the window's
+    // shortcuts, only those on the keys the control edits with are kept from firing.
     if (e->type() == QEvent::ShortcutOverride && TastaDeEditare(static_cast<QKeyEvent *>(e))) {
         e->accept();
         return true;
