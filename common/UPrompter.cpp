@@ -40,6 +40,7 @@ public:
         return QFileDialog::getSaveFileName(Parinte(), titlu, sugestie, filtru);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
+
 };
 
 TPrompter *Implicit()

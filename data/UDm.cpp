@@ -720,12 +720,14 @@ int TDM::InregistrareNoua(const QString &tabel)
     return id;
 }
 
-void TDM::StergeInregistrarea(const QString &tabel, int id)
+void TDM::StergeInregistrarile(const QString &tabel, const QList<int> &id)
 {
     ScrieInTranzactie(Tr, [&] {
-        Q1.SQL(QStringLiteral("delete from %1 where ID_%1 = :ID").arg(tabel));
-        Q1.Param(QStringLiteral("ID"), id);
-        Q1.ExecSQL();
+        for (const int i : id) {
+            Q1.SQL(QStringLiteral("delete from %1 where ID_%1 = :ID").arg(tabel));
+            Q1.Param(QStringLiteral("ID"), i);
+            Q1.ExecSQL();
+        }
     });
 }
 

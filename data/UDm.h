@@ -49,8 +49,9 @@ public:
 
     // A new row of a record table, with its id from the table's generator; inside a writer's transaction.
     int InregistrareNoua(const QString &tabel);
-    // Deletes one record in its own transaction; its values and links go with the cascades.
-    void StergeInregistrarea(const QString &tabel, int id);
+    // Deletes records in one transaction of their own, all of them or none; their values and
+    // links go with the cascades.
+    void StergeInregistrarile(const QString &tabel, const QList<int> &id);
 
     static void DescompuneCod(const QString &cod, QString &formular, QString &pagina, QString &camp);
     static QString SeparaCuvinte(const QString &text);

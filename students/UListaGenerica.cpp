@@ -24,9 +24,9 @@ TListaGenerica::TListaGenerica(QWidget *owner) : QDialog(owner)
     VT->setRootIsDecorated(false);
     VT->setHeaderLabels({QStringLiteral("Denumire")});
     VT->header()->resizeSection(0, 512);
-    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("Adauga"), this);
-    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("Modifica"), this);
-    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("Sterge"), this);
+    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Adauga"), this);
+    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Modifica"), this);
+    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("&Sterge"), this);
     auto *jos = new QHBoxLayout;
     jos->setContentsMargins(8, 4, 8, 4);
     for (QPushButton *b : {RzBitBtn1, RzBitBtn2, RzBitBtn3}) {
@@ -110,6 +110,6 @@ void TListaGenerica::RzBitBtn3Click()
     if (!UI::Confirma(QStringLiteral("Doriti sa stergeti linia: ") + r->text(0)))
         return;
     const int id = r->data(0, Qt::UserRole).toInt();
-    IncearcaSiArata([this, id] { DM->StergeInregistrarea(Tabel, id); });
+    IncearcaSiArata([this, id] { DM->StergeInregistrarile(Tabel, {id}); });
     Reincarca();
 }
