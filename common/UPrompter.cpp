@@ -40,7 +40,6 @@ public:
         return QFileDialog::getSaveFileName(Parinte(), titlu, sugestie, filtru);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
-
 };
 
 TPrompter *Implicit()

@@ -113,7 +113,7 @@ private Q_SLOTS:
     {
         m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (3)")});
         TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
-        m_b->Dm().StergeInregistrarea(QStringLiteral("ELEVI"), 3);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {3});
         TPrompterScriptat p;
         TCertavoMain w;
         QCOMPARE(w.Lista->VT->topLevelItemCount(), 0);

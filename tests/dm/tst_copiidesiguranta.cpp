@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(c.Marime, QFileInfo(c.Fisier).size());
         QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
 
-        m_b->Dm().StergeInregistrarea(QStringLiteral("ELEVI"), 1);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1});
         QCOMPARE(Cnpuri().size(), 1);
         TCopiiDeSiguranta::Restaureaza(c);
         QCOMPARE(Cnpuri(), inainte);
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         AdaugaElev(1, kCnp);
         const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
-        m_b->Dm().StergeInregistrarea(QStringLiteral("ELEVI"), 1);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1});
         QString eroare;
         {
             QSqlDatabase alta = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("alta"));
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(p.Mesaje.size(), 1);
         QVERIFY(p.Mesaje.first().contains(QStringLiteral("Copia de siguranta a fost facuta")));
 
-        m_b->Dm().StergeInregistrarea(QStringLiteral("ELEVI"), 1);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1});
         w.VT->setCurrentItem(nullptr);
         QTest::mouseClick(w.ButonRestaureaza, Qt::LeftButton);
         QCOMPARE(p.Mesaje.last(), QStringLiteral("Va rog selectati o copie de siguranta!"));
