@@ -429,7 +429,7 @@ private Q_SLOTS:
             deschis = dlg->isVisible() && dlg->result() == 0;
             focus = CampulCuFocus(dlg);
             dlg->Editor->Focuseaza(Camp(dlg, QStringLiteral("C_CNP")));
-            Tastatura::Scrie(QStringLiteral("1900101123457"));
+            Tastatura::Scrie(QStringLiteral("5010101123455"));
             Tastatura::Apasa(Qt::Key_Return, Qt::ControlModifier);
             return dlg->result();
         };
@@ -438,11 +438,11 @@ private Q_SLOTS:
         QCOMPARE(p.Avertizari.size(), 1);
         QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Elevul nu poate fi salvat fara nume si fara cod numeric personal")),
                  qPrintable(p.Avertizari.first()));
-        QVERIFY(p.Avertizari.first().contains(QStringLiteral("\"Nume si prenume\"")));
-        QVERIFY(p.Avertizari.first().contains(QStringLiteral("\"Cod numeric personal\"")));
+        QVERIFY(p.Avertizari.first().contains(QStringLiteral("\"Numele si prenumele elevului\"")));
+        QVERIFY(p.Avertizari.first().contains(QStringLiteral("\"Codul numeric personal (CNP)\"")));
         QCOMPARE(focus, QStringLiteral("C_NUME"));
         QCOMPARE(Elevi(), 4);
-        QCOMPARE(Scrise(4), (QStringList{"C_ABREVIERE=dl", "C_CNP=1900101123457"}));
+        QCOMPARE(Scrise(4), (QStringList{"C_ABREVIERE=dl", "C_CNP=5010101123455"}));
     }
 
     // After "Ok" the saved student is selected and scrolled into view, also when the search hid it.
