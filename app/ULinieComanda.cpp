@@ -20,7 +20,7 @@ namespace LinieComanda {
 namespace {
 const QString Folosire = QStringLiteral(
     "Folosire: certavo --export-pdf FISIER.pdf --document zez|calificare [--page fata|verso|toate] "
-    "[--cnp CNP ...] [--proof]");
+    "[--cnp CNP ...] [--proof] [--strict]");
 
 int Eroare(const QString &mesaj, int cod)
 {
@@ -33,6 +33,7 @@ struct TArgumente
     QString Fisier, Document, Pagina;
     QStringList Cnp;
     bool Proba = false;
+    bool Strict = false;
 };
 
 // The arguments, or the Romanian reason they are wrong.
@@ -45,14 +46,15 @@ std::optional<TArgumente> Citeste(const QStringList &argumente, QString &eroare)
     const QCommandLineOption pagina(QStringLiteral("page"), {}, QStringLiteral("PAGINA"), QStringLiteral("toate"));
     const QCommandLineOption cnp(QStringLiteral("cnp"), {}, QStringLiteral("CNP"));
     const QCommandLineOption proba(QStringLiteral("proof"));
-    p.addOptions({fisier, document, pagina, cnp, proba});
+    const QCommandLineOption strict(QStringLiteral("strict"));
+    p.addOptions({fisier, document, pagina, cnp, proba, strict});
     if (!p.parse(argumente)) {
         eroare = !p.unknownOptionNames().isEmpty()
                      ? QStringLiteral("Optiune necunoscuta: %1").arg(p.unknownOptionNames().first())
                      : QStringLiteral("Optiunea %1 cere o valoare.").arg(argumente.last());
         return std::nullopt;
     }
-    TArgumente a{p.value(fisier), p.value(document), p.value(pagina), p.values(cnp), p.isSet(proba)};
+    TArgumente a{p.value(fisier), p.value(document), p.value(pagina), p.values(cnp), p.isSet(proba), p.isSet(strict)};
     // "--cnp A B C": the codes after the first one come as plain arguments.
     const QStringList rest = p.positionalArguments();
     if (!rest.isEmpty() && a.Cnp.isEmpty()) {
@@ -130,11 +132,13 @@ int ExportaPdf(const QStringList &argumente)
     }
     TRezultatTiparire r;
     try {
-        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier);
+        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier, {}, a->Strict);
     } catch (const EEroare &e) {
         return Eroare(e.Mesaj(), FisierNescris);
     }
     const QString expresie = ProfilInregistrat()->ListaCampuriElev();
+    for (const TEsecElev &e : r.Avertismente)
+        UI::Avertizare(QStringLiteral("Avertisment: elevul %1: %2").arg(DM->ParseExp(expresie, e.IdElev, -1), e.Mesaj));
     for (const TEsecElev &e : r.Esecuri)
         UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1: %2").arg(DM->ParseExp(expresie, e.IdElev, -1), e.Mesaj));
     if (r.Pagini == 0)

@@ -381,7 +381,7 @@ void SalveazaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
         });
     });
     if (auto *w = qobject_cast<TTemplate *>(arie.window()))
-        IncearcaSiArata([w, &dlg] { FillPreview(w, dlg.IdElev); });
+        IncearcaSiArata([w, &dlg] { w->Umple(dlg.IdElev); });
 }
 
 } // namespace

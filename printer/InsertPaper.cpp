@@ -8,6 +8,7 @@
 #include "UEroare.h"
 #include "UImaginiImprimanta.h"
 #include "UPrompter.h"
+#include "UVerificareTiparire.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -220,6 +221,8 @@ QString TitluLucrare(int pagina)
 void PrintPage(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
                const std::optional<QMarginsF> &neimprimabilMm)
 {
+    if (!AcceptaPaginaDeTiparit(suprafata))
+        return;
     const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina, imprimanta);
     if (!c)
         return;

@@ -23,6 +23,9 @@ public:
     static const int LungimeMaxima = 256;
     QComboBox *RzComboBox1 = nullptr;
 
+protected:
+    QString TextAfisat() const override;
+
 private:
     QCompleter *m_completare = nullptr;
 };

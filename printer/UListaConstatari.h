@@ -1,0 +1,29 @@
+#pragma once
+#include "UVerificareTiparire.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The findings of the checks of several students before a print run: who will not print (errors)
+// and what to look at (warnings), one line per finding. "Ok" goes on with the students without
+// errors; when none is left only "Renunt" remains.
+class TListaConstatari : public QDialog
+{
+    Q_OBJECT
+public:
+    // nume: the students' names by id.
+    TListaConstatari(const QList<TVerificareElev> &verificari, const QHash<int, QString> &nume, QWidget *parent = nullptr);
+
+    int DeTiparit() const { return m_deTiparit; }
+
+    QLabel *LabelRezumat;
+    QTreeWidget *Lista;
+    QPushButton *ButonOk;
+
+private:
+    int m_deTiparit = 0;
+};
