@@ -137,6 +137,8 @@ int ExportaPdf(const QStringList &argumente)
         return Eroare(e.Mesaj(), FisierNescris);
     }
     const QString expresie = ProfilInregistrat()->ListaCampuriElev();
+    // The names are read in one pass of their own: the export's has ended.
+    TCitire citire(DM->Tr);
     for (const TEsecElev &e : r.Avertismente)
         UI::Avertizare(QStringLiteral("Avertisment: elevul %1: %2").arg(DM->ParseExp(expresie, e.IdElev, -1), e.Mesaj));
     for (const TEsecElev &e : r.Esecuri)

@@ -60,7 +60,10 @@ class TstLinieComanda : public QObject
                 const QStringList p = c.toString().split(QLatin1Char('|'));
                 if (p[3] == QLatin1String("NOTA"))
                     continue;
+                // A year goes in one box after the "200" of the form.
+                const bool an = p[2].contains(QLatin1String("ANUL")) || p[2].contains(QLatin1String("AN_SESIUNE"));
                 const QString v = p[3] == QLatin1String("CNP") ? QString(Cnp).replace(12, 1, QString::number(id))
+                                  : an                         ? QStringLiteral("2009")
                                                                : QStringLiteral("V%1e%2").arg(++k).arg(id);
                 sql << QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, "
                                       "VALOARE_NUM, ID_ELEVI) values ('%1', '%2', '%3', '%4', 0, %5)")
@@ -141,12 +144,14 @@ private Q_SLOTS:
             const TFormularDePrintat *s = w->Suprafete().at(pagini[k]);
             const TCalibrarePagina c = reg.Calibrare(pagini[k]);
             QCOMPARE(c.Rotit, pagini[k] == 1 ? oglindaVerso != QLatin1String("N") : oglindaFata == QLatin1String("D"));
+            // A proof stays upright whatever the page's turn.
+            const bool rotit = c.Rotit && !proba;
             int verificate = 0;
             for (const TFormularTextArea *a : s->TextAreas()) {
                 // A grade pair left without a grade holds a blank.
                 if (a->Text().trimmed().isEmpty())
                     continue;
-                const double d = AbatereText(citite[k], a, c.Stanga + s->DeltaStanga(), c.Sus + s->DeltaSus(), c.Rotit);
+                const double d = AbatereText(citite[k], a, c.Stanga + s->DeltaStanga(), c.Sus + s->DeltaSus(), rotit);
                 QVERIFY2(d >= 0 && d < 0.2, qPrintable(QStringLiteral("%1 \"%2\": %3 mm").arg(a->objectName(), a->Text()).arg(d)));
                 abatere = std::max(abatere, d);
                 ++verificate;
