@@ -221,7 +221,8 @@ private Q_SLOTS:
             w->PC->setCurrentIndex(pagina);
             TFormularDePrintat *s = w->SuprafataActiva();
             for (TFormularTextArea *a : s->TextAreas()) {
-                a->SetText(QStringLiteral("M"));
+                // A text that fits any area: the cell is the one the search starts from.
+                a->SetText(QStringLiteral("."));
                 if (mare)
                     TListaParticularizareTextArea::Instanta().FindCustomization(a, true)->NumeFontFormular =
                         QStringLiteral("FontFormular6");

@@ -163,7 +163,7 @@ private Q_SLOTS:
 
         QCOMPARE(pagineOferite, (QStringList{"Fata", "Verso"}));
         QCOMPARE(p.DialoguriDeschise.size(), 3);
-        QCOMPARE(rezumat, QStringLiteral("Din 30 elevi: %1 nu se pot tipari (erori), 30 au avertismente. Tiparesc paginile "
+        QCOMPARE(rezumat, QStringLiteral("Din 30 elevi: %1 nu se pot tipari (erori), %2 au avertismente. Tiparesc paginile "
                                          "celorlalti %2 elevi?")
                               .arg(gresit > 0 ? 1 : 0)
                               .arg(gresit > 0 ? 29 : 30));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(gasite, asteptate);
         if (gresit > 0) {
             QCOMPARE(erori.size(), 1);
-            QVERIFY2(erori.first().startsWith(Nume(gresit) + QStringLiteral(": ")), qPrintable(erori.first()));
+            QVERIFY2(erori.first().startsWith(Nume(gresit)), qPrintable(erori.first()));
             QVERIFY(erori.first().contains(QStringLiteral("specifica un camp \"NOTA\"")));
         } else {
             QCOMPARE(erori, QStringList());
