@@ -304,6 +304,24 @@ private Q_SLOTS:
         // Refused (an error, or "Nu" to the warnings): no paper prompt and no page.
         QCOMPARE(p.DialoguriDeschise.size(), c.Gravitate < 0 ? 1 : 0);
         QCOMPARE(QFile::exists(fisier), c.Gravitate < 0);
+
+        // "Salveaza PDF" of the same page: the same check, before the file is named.
+        const QString pdf = Cale(QStringLiteral("salvat.pdf"));
+        QFile::remove(pdf);
+        TPrompterScriptat s;
+        s.Dialoguri << [](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        s.Fisiere << pdf;
+        QTest::mouseClick(w.SalveazaPdf, Qt::LeftButton);
+        QCOMPARE(s.Erori.size(), int(c.Gravitate == TConstatare::Eroare));
+        if (!s.Erori.isEmpty())
+            QVERIFY2(s.Erori.first().startsWith(QStringLiteral("Nu pot salva PDF-ul:")) && s.Erori.first().contains(c.Mesaj),
+                     qPrintable(s.Erori.first()));
+        QCOMPARE(s.Intrebari.size(), int(c.Gravitate == TConstatare::Avertisment));
+        QCOMPARE(s.Fisiere.isEmpty(), c.Gravitate < 0);
+        QCOMPARE(QFile::exists(pdf), c.Gravitate < 0);
     }
 
     // The printing of a class: the findings of every selected student before the paper prompt,
