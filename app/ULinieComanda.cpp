@@ -141,8 +141,10 @@ int ExportaPdf(const QStringList &argumente)
     TCitire citire(DM->Tr);
     for (const TEsecElev &e : r.Avertismente)
         UI::Avertizare(QStringLiteral("Avertisment: elevul %1: %2").arg(DM->ParseExp(expresie, e.IdElev, -1), e.Mesaj));
+    // A student refused by the check has a reason a line, each under the name.
     for (const TEsecElev &e : r.Esecuri)
-        UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1: %2").arg(DM->ParseExp(expresie, e.IdElev, -1), e.Mesaj));
+        UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1:\n  %2")
+                       .arg(DM->ParseExp(expresie, e.IdElev, -1), QString(e.Mesaj).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
     if (r.Pagini == 0)
         return Eroare(QStringLiteral("Nicio pagina tiparita; fisierul %1 nu a fost scris.")
                           .arg(QDir::toNativeSeparators(a->Fisier)),

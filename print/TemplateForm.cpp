@@ -46,10 +46,14 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     ListaConstatari = new QTreeWidget(this);
     ListaConstatari->setObjectName(QStringLiteral("ListaConstatari"));
     ListaConstatari->setHeaderLabels({QStringLiteral("Pagina"), QStringLiteral("Gravitate"), QStringLiteral("Camp"),
-                                      QStringLiteral("Text stocat"), QStringLiteral("Problema")});
+                                      QStringLiteral("Problema"), QStringLiteral("Text stocat")});
     ListaConstatari->setRootIsDecorated(false);
     ListaConstatari->setMaximumHeight(130);
+    ListaConstatari->header()->setStretchLastSection(false);
     ListaConstatari->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListaConstatari->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    ListaConstatari->header()->setSectionResizeMode(4, QHeaderView::Interactive);
+    ListaConstatari->header()->resizeSection(4, 220);
     ListaConstatari->hide();
 
     auto *sus = new QHBoxLayout;
@@ -122,9 +126,11 @@ void TTemplate::Umple(int idElev)
         TMarcajVerificare::Din(s, true)->Arata(v);
         for (const TConstatare &c : v.Constatari) {
             auto *rand = new QTreeWidgetItem(ListaConstatari, {v.Pagina, c.NumeGravitate(),
-                                                               c.Eticheta.isEmpty() ? c.Camp : c.Eticheta, c.TextBrut,
-                                                               c.Mesaj});
+                                                               c.Eticheta.isEmpty() ? c.Camp : c.Eticheta, c.Mesaj,
+                                                               c.TextBrut});
             rand->setForeground(1, TMarcajVerificare::Culoare(c.Gravitate));
+            rand->setToolTip(3, c.Mesaj);
+            rand->setToolTip(4, c.TextBrut);
             rand->setData(0, Qt::UserRole, i);
             rand->setData(1, Qt::UserRole, c.Arii.value(0));
         }

@@ -20,9 +20,9 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
     resize(900, 420);
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
-    Lista->setHeaderLabels({QStringLiteral("Elev"), QStringLiteral("Gravitate"), QStringLiteral("Problema")});
-    Lista->setRootIsDecorated(false);
-    Lista->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    Lista->setHeaderLabels({QStringLiteral("Elev / constatare"), QStringLiteral("Gravitate")});
+    Lista->header()->setStretchLastSection(false);
+    Lista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     Lista->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     int refuzati = 0, cuAvertismente = 0;
@@ -31,12 +31,21 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
         refuzati += refuzat;
         m_deTiparit += !refuzat;
         cuAvertismente += v.AreAvertismente();
+        if (!refuzat && !v.AreAvertismente())
+            continue;
+        // The student, then one line per finding under it.
+        auto *elev = new QTreeWidgetItem(Lista, {nume.value(v.IdElev),
+                                                 refuzat ? QStringLiteral("nu se tipareste") : QStringLiteral("se tipareste")});
+        elev->setToolTip(0, nume.value(v.IdElev));
+        elev->setForeground(1, TMarcajVerificare::Culoare(refuzat ? TConstatare::Eroare : TConstatare::Avertisment));
         for (const TConstatare::TGravitate g : {TConstatare::Eroare, TConstatare::Avertisment})
             for (const QString &linie : v.Linii(g)) {
-                auto *rand = new QTreeWidgetItem(Lista, {nume.value(v.IdElev), TConstatare::Nume(g), linie});
+                auto *rand = new QTreeWidgetItem(elev, {linie, TConstatare::Nume(g)});
+                rand->setToolTip(0, linie);
                 rand->setForeground(1, TMarcajVerificare::Culoare(g));
             }
     }
+    Lista->expandAll();
     LabelRezumat = new QLabel(this);
     LabelRezumat->setObjectName(QStringLiteral("LabelRezumat"));
     LabelRezumat->setWordWrap(true);

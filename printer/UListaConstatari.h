@@ -8,9 +8,9 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-// The findings of the checks of several students before a print run: who will not print (errors)
-// and what to look at (warnings), one line per finding. "Ok" goes on with the students without
-// errors; when none is left only "Renunt" remains.
+// The findings of the checks of several students before a print run: each student with findings,
+// whether its page prints, and under it one line per finding. "Ok" goes on with the students
+// without errors; when none is left only "Renunt" remains.
 class TListaConstatari : public QDialog
 {
     Q_OBJECT

@@ -257,7 +257,7 @@ private Q_SLOTS:
             const QTreeWidgetItem *r = w.ListaConstatari->topLevelItem(i);
             inLista = inLista
                       || (r->text(0) == w.PC->tabText(c.Pagina) && r->text(1) == k.NumeGravitate()
-                          && r->text(3) == c.Valoare && r->text(4).contains(c.Mesaj));
+                          && r->text(3).contains(c.Mesaj) && r->text(4) == c.Valoare);
         }
         QVERIFY(inLista);
         // The paper never sees the marks: the page prints its areas only.
@@ -369,9 +369,12 @@ private Q_SLOTS:
                 if (!k)
                     return 0;
                 rezumat = k->LabelRezumat->text();
-                for (int i = 0; i < k->Lista->topLevelItemCount(); ++i)
-                    randuri << k->Lista->topLevelItem(i)->text(0) + QLatin1Char('|') + k->Lista->topLevelItem(i)->text(1)
-                                   + QLatin1Char('|') + k->Lista->topLevelItem(i)->text(2);
+                for (int i = 0; i < k->Lista->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *elev = k->Lista->topLevelItem(i);
+                    for (int j = 0; j < elev->childCount(); ++j)
+                        randuri << elev->text(0) + QLatin1Char('|') + elev->child(j)->text(1) + QLatin1Char('|')
+                                       + elev->child(j)->text(0);
+                }
                 Apasa(d);
                 return d->result();
             };

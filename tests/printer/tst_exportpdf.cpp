@@ -142,9 +142,12 @@ private Q_SLOTS:
             if (!c)
                 return 0;
             rezumat = c->LabelRezumat->text();
-            for (int i = 0; i < c->Lista->topLevelItemCount(); ++i)
-                if (c->Lista->topLevelItem(i)->text(1) == QLatin1String("Eroare"))
-                    erori << c->Lista->topLevelItem(i)->text(0) + QStringLiteral(": ") + c->Lista->topLevelItem(i)->text(2);
+            for (int i = 0; i < c->Lista->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *elev = c->Lista->topLevelItem(i);
+                for (int j = 0; j < elev->childCount(); ++j)
+                    if (elev->child(j)->text(1) == QLatin1String("Eroare"))
+                        erori << elev->text(0) + QStringLiteral(": ") + elev->child(j)->text(0);
+            }
             Apasa(d);
             return d->result();
         };
