@@ -3,21 +3,17 @@
 #include "TBazaTest.h"
 #include "TCititorPdf.h"
 #include "TPozitiePdf.h"
+#include "TRulareProgram.h"
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
 #include "UExportPdf.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 const QString Cnp = QStringLiteral("1900101123457");
 
-struct TRulare
-{
-    int Cod = -1;
-    QString Iesire, Erori;
-};
+using TRulare = TRulareProgram;
 } // namespace
 
 // The program run from a script: "certavo --export-pdf ...", without a display, in a program
@@ -31,18 +27,7 @@ class TstLinieComanda : public QObject
 
     TRulare Ruleaza(const QStringList &argumente)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // No display and no platform chosen: the program must manage on its own.
-        for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(v));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Cale(QStringLiteral("settings")));
-        p.setProcessEnvironment(env);
-        p.start(Cale(QStringLiteral("certavo")), argumente);
-        if (!p.waitForFinished(120000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-                QString::fromLocal8Bit(p.readAllStandardError())};
+        return RuleazaProgram(Cale(QStringLiteral("certavo")), argumente, Cale(QStringLiteral("settings")));
     }
 
     // Students with a short value in every field of their own, so each area shows one word.

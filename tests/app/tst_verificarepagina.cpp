@@ -4,6 +4,7 @@
 #include "TBazaTest.h"
 #include "TCititorPdf.h"
 #include "TPrompterScriptat.h"
+#include "TRulareProgram.h"
 #include "TemplateForm.h"
 #include "UAdaugaElev.h"
 #include "UAllStuffReg.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -86,11 +86,6 @@ void AdaugaCazuri()
         QTest::newRow(Cazuri()[i].Nume) << i;
 }
 
-struct TRulare
-{
-    int Cod = -1;
-    QString Erori;
-};
 } // namespace
 
 // The check of a page before it prints, over stored values: its findings, the preview's marks
@@ -157,20 +152,6 @@ class TstVerificarePagina : public QObject
                 sql << rand(camp.toString(), QString(), QStringLiteral("ID_ELEVI, IDF_SCOALA"), QStringLiteral("%1, %1").arg(id));
         }
         m_b->Executa(sql);
-    }
-
-    TRulare Ruleaza(const QStringList &argumente)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(v));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Cale(QStringLiteral("settings")));
-        p.setProcessEnvironment(env);
-        p.start(Cale(QStringLiteral("certavo")), argumente);
-        if (!p.waitForFinished(120000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
     }
 
     // The findings of the case's field on its page, after the preview filled the window.
@@ -456,7 +437,7 @@ private Q_SLOTS:
                               QStringLiteral("calificare")};
         if (strict)
             argumente << QStringLiteral("--strict");
-        const TRulare r = Ruleaza(argumente);
+        const TRulareProgram r = RuleazaProgram(Cale(QStringLiteral("certavo")), argumente, Cale(QStringLiteral("settings")));
         QVERIFY2(r.Cod == 5, qPrintable(QString::number(r.Cod) + QLatin1Char('\n') + r.Erori));
         int tiparite = 1;
         const QStringList linii = r.Erori.split(QLatin1Char('\n'));
