@@ -266,7 +266,8 @@ QFont TFormularTextArea::FontEcran(int *celula)
 
 std::optional<TFormularTextArea::TTextTiparit> TFormularTextArea::MasoaraTiparit(const TCapabilitatiImprimanta &cap,
                                                                                  QPaintDevice *dispozitiv,
-                                                                                 double OffsetTop, double OffsetLeft) const
+                                                                                 double OffsetTop, double OffsetLeft,
+                                                                                 bool cauta) const
 {
     const TParametriDesen d = ParametriDesen();
     if (!d.Font)
@@ -280,7 +281,8 @@ std::optional<TFormularTextArea::TTextTiparit> TFormularTextArea::MasoaraTiparit
     const double p = cap.PHYSICALHEIGHT;
     t.CelulaInitiala = CelulaDePornire(d.Font->Size(), m_height, [p](double mm) { return int(mm * p / 210); });
     t.Celula = t.CelulaInitiala;
-    t.Font = FontCareIncape(d, t.Celula, r.Right - r.Left + 1, dispozitiv);
+    t.Font = cauta ? FontCareIncape(d, t.Celula, r.Right - r.Left + 1, dispozitiv)
+                   : FontCelula(d, t.Celula, dispozitiv);
     return t;
 }
 

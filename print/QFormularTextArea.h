@@ -169,9 +169,10 @@ public:
         QFont Font;
         TParametriDesen Parametri;
     };
-    // Nothing without a font definition. dispozitiv measures the text (the printer's painter device).
+    // Nothing without a font definition. dispozitiv measures the text (the printer's painter device);
+    // without cauta the font is the starting cell's, the search for a fitting one left out.
     std::optional<TTextTiparit> MasoaraTiparit(const TCapabilitatiImprimanta &cap, QPaintDevice *dispozitiv,
-                                               double OffsetTop, double OffsetLeft) const;
+                                               double OffsetTop, double OffsetLeft, bool cauta = true) const;
 
     // The position before the grade placement first moved the area.
     void SalveazaGeometriaInitiala();

@@ -6,8 +6,10 @@
 #include "UEditorCampNota.h"
 #include "URutineComune.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
+#include <cmath>
 #include <optional>
 
 QString TConstatare::Nume(TGravitate g) { return g == Eroare ? QStringLiteral("Eroare") : QStringLiteral("Avertisment"); }
@@ -143,12 +145,21 @@ public:
     {
         if (qobject_cast<TFormularGraphic *>(a) || a->EffectiveText().trimmed().isEmpty() || m_cuEroare.contains(a))
             return;
+        // The fit shrinks one pixel at a time; as the width grows with the cell, a text that fits at
+        // the smallest readable cell ends at or above it, and only the others need the whole search.
+        const std::optional<TFormularTextArea::TTextTiparit> s = a->MasoaraTiparit(Referinta(), Dispozitiv(), 0, 0, false);
+        if (!s)
+            return;
+        const int latime = s->Right - s->Left + 1;
+        const auto incape = [&](const QFont &f) { return QFontMetrics(f, Dispozitiv()).horizontalAdvance(s->Parametri.Text) <= latime; };
+        if (incape(s->Font))
+            return;
+        const int prag = int(std::ceil(std::max(VerificarePagina::CelulaMinimaMm * PixeliPeMm,
+                                                VerificarePagina::FractiuneMinima * s->CelulaInitiala)));
+        if (prag <= s->CelulaInitiala && incape(TFormularTextArea::FontCelula(s->Parametri, prag, Dispozitiv())))
+            return;
         const std::optional<TFormularTextArea::TTextTiparit> t = a->MasoaraTiparit(Referinta(), Dispozitiv(), 0, 0);
-        if (!t || t->Celula >= t->CelulaInitiala)
-            return;
         const double mm = t->Celula / PixeliPeMm, initial = t->CelulaInitiala / PixeliPeMm;
-        if (mm >= VerificarePagina::CelulaMinimaMm && t->Celula >= VerificarePagina::FractiuneMinima * t->CelulaInitiala)
-            return;
         TGrupCamp g;
         g.Camp = a->ValoareUmpluta().Umpluta ? a->Denumire1() : QString();
         g.Valoare = a->ValoareUmpluta();
