@@ -66,3 +66,14 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
     connect(ButonOk, &QPushButton::clicked, this, [this] { done(UI::RezultatOk); });
     CentreazaForm(this);
 }
+
+QStringList TListaConstatari::Linii() const
+{
+    QStringList r;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *elev = Lista->topLevelItem(i);
+        for (int j = 0; j < elev->childCount(); ++j)
+            r << elev->text(0) + QLatin1Char('|') + elev->child(j)->text(1) + QLatin1Char('|') + elev->child(j)->text(0);
+    }
+    return r;
+}

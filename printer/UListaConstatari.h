@@ -19,6 +19,8 @@ public:
     TListaConstatari(const QList<TVerificareElev> &verificari, const QHash<int, QString> &nume, QWidget *parent = nullptr);
 
     int DeTiparit() const { return m_deTiparit; }
+    // The findings as listed, one a line: "student|severity|finding".
+    QStringList Linii() const;
 
     QLabel *LabelRezumat;
     QTreeWidget *Lista;

@@ -350,12 +350,7 @@ private Q_SLOTS:
                 if (!k)
                     return 0;
                 rezumat = k->LabelRezumat->text();
-                for (int i = 0; i < k->Lista->topLevelItemCount(); ++i) {
-                    const QTreeWidgetItem *elev = k->Lista->topLevelItem(i);
-                    for (int j = 0; j < elev->childCount(); ++j)
-                        randuri << elev->text(0) + QLatin1Char('|') + elev->child(j)->text(1) + QLatin1Char('|')
-                                       + elev->child(j)->text(0);
-                }
+                randuri = k->Linii();
                 Apasa(d);
                 return d->result();
             };

@@ -142,12 +142,9 @@ private Q_SLOTS:
             if (!c)
                 return 0;
             rezumat = c->LabelRezumat->text();
-            for (int i = 0; i < c->Lista->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem *elev = c->Lista->topLevelItem(i);
-                for (int j = 0; j < elev->childCount(); ++j)
-                    if (elev->child(j)->text(1) == QLatin1String("Eroare"))
-                        erori << elev->text(0) + QStringLiteral(": ") + elev->child(j)->text(0);
-            }
+            for (const QString &l : c->Linii())
+                if (l.section(QLatin1Char('|'), 1, 1) == QLatin1String("Eroare"))
+                    erori << l;
             Apasa(d);
             return d->result();
         };
