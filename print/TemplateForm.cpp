@@ -41,6 +41,9 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     Mareste = ButonComanda(QStringLiteral("Mareste"), QStringLiteral("Mareste"), this);
     Micsoreaza = ButonComanda(QStringLiteral("Micsoreaza"), QStringLiteral("Micsoreaza"), this);
     Iesire = ButonComanda(QStringLiteral("Iesire"), QStringLiteral("Iesire"), this);
+    // Enter (in the list of findings, say) never prints: no button of the preview is a default one.
+    for (QPushButton *b : {Tipareste, SalveazaPdf, Mareste, Micsoreaza, Iesire})
+        b->setAutoDefault(false);
     PC = new QTabWidget(this);
     PC->setObjectName(QStringLiteral("PC"));
     ListaConstatari = new QTreeWidget(this);

@@ -17,6 +17,7 @@
 #include "UProfilDiploma.h"
 #include "UTiparireLot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
@@ -233,14 +234,27 @@ private Q_SLOTS:
         QCOMPARE(marcajArie->TextBrut, c.Valoare);
         QVERIFY(arie->toolTip().contains(c.Mesaj));
         QVERIFY(!w.ListaConstatari->isHidden());
-        bool inLista = false;
-        for (int i = 0; i < w.ListaConstatari->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *r = w.ListaConstatari->topLevelItem(i);
-            inLista = inLista
-                      || (r->text(0) == w.PC->tabText(c.Pagina) && r->text(1) == k.NumeGravitate()
-                          && r->text(3).contains(c.Mesaj) && r->text(4) == c.Valoare);
+        QTreeWidgetItem *rand = nullptr;
+        for (int i = 0; i < w.ListaConstatari->topLevelItemCount() && !rand; ++i) {
+            QTreeWidgetItem *r = w.ListaConstatari->topLevelItem(i);
+            if (r->text(0) == w.PC->tabText(c.Pagina) && r->text(1) == k.NumeGravitate() && r->text(3).contains(c.Mesaj)
+                && r->text(4) == c.Valoare)
+                rand = r;
         }
-        QVERIFY(inLista);
+        QVERIFY(rand);
+        // Enter on the line brings its page forward, and prints nothing.
+        TPrompterScriptat p;
+        w.PC->setCurrentIndex(1 - c.Pagina);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.ListaConstatari->setFocus();
+        QTRY_VERIFY(w.ListaConstatari->hasFocus());
+        w.ListaConstatari->setCurrentItem(rand);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.PC->currentIndex(), c.Pagina);
+        QVERIFY(p.Erori.isEmpty() && p.Intrebari.isEmpty() && p.DialoguriDeschise.isEmpty());
+        QVERIFY(w.isVisible());
         // The paper never sees the marks: the page prints its areas only.
         QCOMPARE(s->TextAreas().size(), s->findChildren<TFormularTextArea *>().size());
     }
