@@ -615,9 +615,14 @@ private Q_SLOTS:
             margineAfisata = static_cast<TInsertPaperForm *>(d)->EditMargineStanga->text();
             return Raspunde(QStringLiteral("2,5"), QStringLiteral("-1,5"), mirror)(d);
         };
+        // Three characters in a one-digit box shrink: the check asks once before the prompt.
+        p.Raspunsuri << true;
         PrintPage(s, pagina, pr, neimprimabil);
         QCOMPARE(margineAfisata, QStringLiteral("9"));
         QVERIFY(p.Erori.isEmpty());
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari.first().startsWith(QStringLiteral("Verificati inainte de a tipari pagina:")),
+                 qPrintable(p.Intrebari.first()));
 
         TAllStuffReg r;
         QCOMPARE(pagina == 1 ? r.MargineStangaVerso : r.MargineStangaFata, 2.5);
