@@ -9,6 +9,7 @@
 #include "UAdaugaElev.h"
 #include "UAllStuffReg.h"
 #include "UEditorGenericComplex.h"
+#include "UImprimante.h"
 #include "UInstalareTiparire.h"
 #include "UListaConstatari.h"
 #include "UListaElevi.h"
@@ -66,8 +67,8 @@ const QList<TCaz> &Cazuri()
         {"CNP gresit", "Certavo.FATA.C_CNP", "1850101123452", W, "nu este un cod numeric personal valid", 0,
          "FormularTextArea11", "1", {}},
         {"CNP scurt", "Certavo.FATA.C_CNP", "29001", E, "nu are cele 13 cifre", 0, "FormularTextArea11", "2", {}},
-        {"scoala goala", "Certavo.FATA.C_UNITATEA_L1", "", W, "nu este completat, dar certificatul il cere", 0,
-         "FormularTextArea3", "", {}},
+        {"scoala goala", "Certavo.FATA.A_UNITATEA", "", W, "nu este completat, dar certificatul il cere", 0,
+         "FormularTextArea31", "", {}},
         {"nume de 120 de litere", "Certavo.FATA.C_NUME", NumeLung, W, "nu incape in zona lui", 0, "FormularTextArea2",
          "Popescu-Ionescu", Ccp + QStringLiteral(".FATA.C_NUME_L1")},
     };

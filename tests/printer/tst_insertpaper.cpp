@@ -78,7 +78,7 @@ struct TImprimanteProba : TImprimante
     }
 };
 
-// A page of the ZEZ certificate with a word in every area.
+// A page of the ZEZ certificate with a letter in every area.
 struct TPaginaZez
 {
     QWidget w;
@@ -87,8 +87,9 @@ struct TPaginaZez
     TPaginaZez() : m(IncarcaMacheta(TDirectorTest::DinBuild(QStringLiteral("layouts/") + Machete::ZEZ), &w))
     {
         s = m.Pagini[0].Suprafata;
+        // One letter fits every box, so the check before printing has nothing to ask.
         for (TFormularTextArea *a : s->TextAreas())
-            a->SetText(QStringLiteral("T") + a->objectName().mid(16));
+            a->SetText(QStringLiteral("T"));
     }
 };
 
