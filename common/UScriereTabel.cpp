@@ -84,6 +84,9 @@ void ScrieXlsx(const QString &fisier, const QString &numeFoaie, const QStringLis
 
 void ScrieTabel(const QString &fisier, const QString &foaie, const QStringList &antet, const QList<QStringList> &randuri)
 {
+    const QString dosar = QFileInfo(fisier).absolutePath();
+    if (!QFileInfo(dosar).isDir())
+        Esec(fisier, MotivDosarNescris(dosar));
     if (QFileInfo(fisier).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         ScrieCsv(fisier, antet, randuri);
     else
