@@ -35,7 +35,7 @@ public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &alt) const override
     {
-        const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const int c = treeWidget() ? treeWidget()->header()->sortIndicatorSection() : 0;
         if (c == TFormRegistruTipariri::ColData)
             return data(c, Qt::UserRole).toDateTime() < alt.data(c, Qt::UserRole).toDateTime();
         return ComparaRomaneste(text(c), alt.text(c)) < 0;
@@ -82,8 +82,16 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
     ListaTipariri->header()->resizeSection(ColDocument, 220);
     ListaTipariri->header()->resizeSection(ColPagina, 60);
     ListaTipariri->header()->resizeSection(ColImprimanta, 160);
-    ListaTipariri->setSortingEnabled(true);
-    ListaTipariri->sortByColumn(ColData, Qt::DescendingOrder);
+    // A click on a header sorts by that column, first ascending; a second click turns it round.
+    ListaTipariri->header()->setSectionsClickable(true);
+    ListaTipariri->header()->setSortIndicatorShown(true);
+    ListaTipariri->header()->setSortIndicator(ColData, Qt::DescendingOrder);
+    connect(ListaTipariri->header(), &QHeaderView::sectionClicked, this, [this](int c) {
+        m_ordine = c == m_coloana && m_ordine == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        m_coloana = c;
+        ListaTipariri->header()->setSortIndicator(c, m_ordine);
+        ListaTipariri->sortItems(c, m_ordine);
+    });
     LabelTotal = new QLabel(this);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     ButonExporta = ButonComanda(QStringLiteral("ButonExporta"), QStringLiteral("&Exporta..."), this);
@@ -135,7 +143,6 @@ TFiltruRegistru TFormRegistruTipariri::Filtru() const
 void TFormRegistruTipariri::Reincarca()
 {
     m_randuri = CitesteRegistrul(Filtru());
-    ListaTipariri->setSortingEnabled(false);
     ListaTipariri->clear();
     QList<QTreeWidgetItem *> randuri;
     for (const TTiparire &t : m_randuri) {
@@ -146,7 +153,7 @@ void TFormRegistruTipariri::Reincarca()
         randuri << r;
     }
     ListaTipariri->addTopLevelItems(randuri);
-    ListaTipariri->setSortingEnabled(true);
+    ListaTipariri->sortItems(m_coloana, m_ordine);
     int hartie = 0;
     for (const TTiparire &t : m_randuri)
         hartie += t.Mod == TModTiparire::Imprimanta;

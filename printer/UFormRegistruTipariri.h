@@ -38,6 +38,8 @@ public Q_SLOTS:
 
 private:
     QList<TTiparire> m_randuri;
+    int m_coloana = ColData;
+    Qt::SortOrder m_ordine = Qt::DescendingOrder;
 };
 
 // "Registru tipariri...": the window, shown modally.
