@@ -46,6 +46,8 @@ QHash<int, QString> DenumiriLegaturilor(const QString &tabel)
     const QString expresie = profil->CampuriTabel(tabel);
     QHash<int, QString> numite, r;
     const QHash<int, int> legaturi = CitesteLegaturile(DM->Q5, tabel);
+    // The profile read once for all the records named.
+    TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
     for (auto it = legaturi.begin(); it != legaturi.end(); ++it) {
         auto n = numite.find(it.value());
         if (n == numite.end())

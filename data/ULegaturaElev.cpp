@@ -4,24 +4,16 @@
 #include "UScrieValoare.h"
 #include "UTranzactie.h"
 
-namespace {
-// The students' link rows, the latest written first (the record version is the transaction
-// that last wrote the row).
-QString Legaturi(const QString &tabel, const QString &conditie, const QString &primele)
-{
-    return QStringLiteral("SELECT %1 ID_ELEVI, IDF_%2 AS \"ID\" FROM \"DATE\" WHERE (%3) AND (IDF_%2 IS NOT NULL) "
-                          "ORDER BY RDB$RECORD_VERSION DESC")
-        .arg(primele, tabel, conditie);
-}
-} // namespace
-
 int CitesteLegatura(TQuery &q, int idElev, const QString &tabel)
 {
     if (idElev == -1)
         return -1;
     TCitire citire(DM->Tr);
     TInchide inchide(q);
-    q.SQL(Legaturi(tabel, QStringLiteral("ID_ELEVI = :ID"), QStringLiteral("FIRST 1")));
+    // The record version is the transaction that last wrote the row: the latest link first.
+    q.SQL(QStringLiteral("SELECT FIRST 1 IDF_%1 AS \"ID\" FROM \"DATE\" WHERE (ID_ELEVI = :ID) AND (IDF_%1 IS NOT NULL) "
+                         "ORDER BY RDB$RECORD_VERSION DESC")
+              .arg(tabel));
     q.Param(QStringLiteral("ID"), idElev);
     q.Open();
     return q.Eof() ? -1 : q.Intreg(QStringLiteral("ID"));
@@ -32,10 +24,14 @@ QHash<int, int> CitesteLegaturile(TQuery &q, const QString &tabel)
     QHash<int, int> r;
     TCitire citire(DM->Tr);
     TInchide inchide(q);
-    q.SQL(Legaturi(tabel, QStringLiteral("ID_ELEVI IS NOT NULL"), QString()));
+    // Only each student's latest link leaves the server. The whole range of the column is the
+    // same as IS NOT NULL, but it walks the link's index instead of every value row.
+    q.SQL(QStringLiteral("SELECT ID_ELEVI, \"ID\" FROM (SELECT ID_ELEVI, IDF_%1 AS \"ID\", ROW_NUMBER() OVER (PARTITION BY "
+                         "ID_ELEVI ORDER BY RDB$RECORD_VERSION DESC) AS N FROM \"DATE\" WHERE (ID_ELEVI IS NOT NULL) AND "
+                         "(IDF_%1 >= -2147483648)) WHERE N = 1")
+              .arg(tabel));
     for (q.Open(); !q.Eof(); q.Next())
-        if (const int e = q.Intreg(QStringLiteral("ID_ELEVI")); !r.contains(e))
-            r.insert(e, q.Intreg(QStringLiteral("ID")));   // the first is the latest
+        r.insert(q.Intreg(QStringLiteral("ID_ELEVI")), q.Intreg(QStringLiteral("ID")));
     return r;
 }
 

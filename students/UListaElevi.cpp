@@ -247,6 +247,9 @@ void TListaElevi::Reincarca()
 {
     Linii.clear();
     const QString expresie = ProfilInregistrat()->ListaCampuriElev();
+    // The few schools are named one by one, before the pass that reads every field's rows for
+    // all owners (the school fields' rows include every student's link).
+    const QHash<int, QString> scoli = DenumiriLegaturilor(QStringLiteral("SCOALA"));
     {
         const QList<int> elevi = EleviInOrdine();
         // Each field of the expression is read once for every student.
@@ -262,7 +265,6 @@ void TListaElevi::Reincarca()
                 campuriNume << c;
         }
         const TCampCnp cnp = TCampCnp::DinProfil();
-        const QHash<int, QString> scoli = DenumiriLegaturilor(QStringLiteral("SCOALA"));
         const TUltimeleTiparite tiparite = UltimeleTiparite();
         Linii.reserve(elevi.size());
         for (int id : elevi) {
