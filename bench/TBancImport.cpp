@@ -99,7 +99,7 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                   const std::unique_ptr<TRegistru> r = DeschideRegistru(registru);
                   TListaColoaneExcel col;
                   CitesteColoaneExcel(*r->Foaie(0), col);
-                  PastreazaRandurileCuCnp(col);
+                  PastreazaRandurileDeDate(col);
                   QList<TSursaCamp> surse;
                   for (int i = 0; i < campuri.size(); ++i) {
                       TSursaCamp s;
@@ -108,8 +108,9 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                       surse << s;
                   }
                   TPreluareElevi preluare(col, QStringLiteral("A"), surse);
-                  for (int i = 0; i < preluare.NrRanduri(); ++i)
-                      preluare.ImportaRand(i);
+                  const TRezultatPreluare rez = preluare.Importa();
+                  if (rez.Noi != randuri)
+                      qFatal("%d students created of %d", rez.Noi, randuri);
               },
               [&] {
                   // The same rows in one transaction, one prepared insert a table.
