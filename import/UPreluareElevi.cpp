@@ -183,8 +183,10 @@ int TPreluareElevi::ScrieRand(const TPlanPreluare::TRand &r)
 
 int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
 {
-    // Each row is inserted with its final text: the CNP, then what the sources give (the last
-    // source of a field wins); every other student field of the profile gets an empty row.
+    // A new student gets a row for the CNP and for each field the sources give (the last source of
+    // a field wins), inserted with its final text. The profile's other fields get no row: every
+    // reader takes a missing row for an empty value, and every writer inserts it when it is
+    // missing, while inserting them all would more than double the import's time.
     QList<std::pair<TCodCamp, QString>> texte;
     QHash<QString, int> unde;
     const auto pune = [&](const TCodCamp &c, const QString &text) {
@@ -211,13 +213,6 @@ int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
         q.Param(QStringLiteral("ID_ELEVI"), id);
         q.ExecSQL();
     }
-    q.SQL(QStringLiteral("INSERT INTO \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, ID_ELEVI) "
-                         "SELECT DISTINCT p.COD_FORMULAR, p.COD_PAGINA, p.COD_CAMP, '', 0, CAST(:ID AS INTEGER) FROM "
-                         "PROFIL_DIPLOMA p WHERE (p.ASOCIAT_CU = 'ELEVI') AND NOT EXISTS (SELECT 1 FROM \"DATE\" d WHERE "
-                         "(d.ID_ELEVI = :ID) AND (d.COD_FORMULAR = p.COD_FORMULAR) AND (d.COD_PAGINA = p.COD_PAGINA) "
-                         "AND (d.COD_CAMP = p.COD_CAMP))"));
-    q.Param(QStringLiteral("ID"), id);
-    q.ExecSQL();
     return id;
 }
 

@@ -44,7 +44,7 @@ std::function<int(QDialog *)> AlegeColoana(const QString &litere)
             return 2;
         p->show();
         for (int c = 0; c < p->G->Coloane()->Count(); ++c)
-            if (p->G->Coloane()->Item(c)->NumeColoana() == litere) {
+            if (p->ColoaneExcel->Item(c).Litere == litere) {
                 const QRect r = p->G->CellRect(c, 1);
                 if (p->G->viewport()->rect().contains(r))
                     QTest::mouseClick(p->G->viewport(), Qt::LeftButton, {}, r.center());
@@ -333,8 +333,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, prima);
         QFETCH(QString, aDoua);
-        QCOMPARE(TPreluareElevi::ParteNume(text, true), prima);
-        QCOMPARE(TPreluareElevi::ParteNume(text, false), aDoua);
+        QCOMPARE(TPlanPreluare::ParteNume(text, true), prima);
+        QCOMPARE(TPlanPreluare::ParteNume(text, false), aDoua);
     }
 
     void sex_data()
