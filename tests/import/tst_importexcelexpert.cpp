@@ -6,6 +6,8 @@
 #include "UExcelSelectieColoana.h"
 #include "UImportExcelExpert.h"
 #include "UKelExcelImportFrame.h"
+#include "UMapareMemorata.h"
+#include "UPaginaLegatura.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,8 +90,8 @@ class TestImportExcelExpert : public QObject
     {
         Click(w.RzBitBtn2);
         for (int i = 0; i < w.RzCheckList1->count(); ++i)
-            if (documente.contains(w.CoduriFormulare.at(i)))
-                w.RzCheckList1->item(i)->setCheckState(Qt::Checked);
+            w.RzCheckList1->item(i)->setCheckState(documente.contains(w.CoduriFormulare.at(i)) ? Qt::Checked
+                                                                                                : Qt::Unchecked);
         Click(w.RzBitBtn2);
         if (w.PageControl1->currentIndex() != 1)
             return false;
@@ -102,18 +104,30 @@ class TestImportExcelExpert : public QObject
         return w.PageControl1->currentIndex() == 2;
     }
 
-    // Sets every shown field page (unmentioned ones: "NU import") and goes on to page 3.
+    // Sets every shown field page (unmentioned ones: "NU import"), each linked table's page by
+    // `legatura` (as it is when none), and goes on to the check page.
     void CampuriPanaLaFinal(TImportExcelExpert &w, TPrompterScriptat &p, const QHash<QString, TSursa> &surse,
-                            QStringList *afisate = nullptr)
+                            QStringList *afisate = nullptr,
+                            const std::function<void(TPaginaLegatura *)> &legatura = {})
     {
         Click(w.RzBitBtn2);
         while (w.PageControl1->currentIndex() >= 5) {
-            TKelExcelImportFrame *f = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+            const int index = w.PageControl1->currentIndex() - 5;
+            if (index >= w.PaginiCampuri.size()) {
+                if (legatura)
+                    legatura(w.PaginiLegaturi.at(index - w.PaginiCampuri.size()));
+                Click(w.RzBitBtn2);
+                continue;
+            }
+            TKelExcelImportFrame *f = w.PaginiCampuri.at(index);
             if (afisate)
                 *afisate << f->CodComplet;
             if (!surse.contains(f->CodComplet)) {
-                QTest::mouseClick(f->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, f->RzCheckBox1->height() / 2));
+                if (!f->NuImport())
+                    QTest::mouseClick(f->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, f->RzCheckBox1->height() / 2));
             } else {
+                if (f->NuImport())
+                    QTest::mouseClick(f->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, f->RzCheckBox1->height() / 2));
                 const TSursa &s = surse[f->CodComplet];
                 f->RzComboBox1->setCurrentIndex(s.Item);
                 f->RzEdit1->setText(s.Constanta);
@@ -132,9 +146,12 @@ class TestImportExcelExpert : public QObject
         QCOMPARE(w.PageControl1->currentIndex(), 3);
     }
 
-    // The whole road through the wizard's widgets; the wizard's result.
+    // The whole road through the wizard's widgets; the wizard's result. `verificare`, when given,
+    // looks at the check page before the import runs (and may change it).
     int Importa(const QString &fisier, int foaie, const QString &coloanaCnp, const QHash<QString, TSursa> &surse,
-                TPrompterScriptat &p, const QStringList &documente = {QStringLiteral("Certavo"), Cotor})
+                TPrompterScriptat &p, const QStringList &documente = {QStringLiteral("Certavo"), Cotor},
+                const std::function<void(TPaginaLegatura *)> &legatura = {},
+                const std::function<void(TImportExcelExpert &)> &verificare = {})
     {
         TImportExcelExpert w;
         w.show();
@@ -142,7 +159,11 @@ class TestImportExcelExpert : public QObject
             return -1;
         p.Dialoguri.enqueue(AlegeColoana(coloanaCnp));
         w.RzButtonEdit1->Buton->trigger();
-        CampuriPanaLaFinal(w, p, surse);
+        CampuriPanaLaFinal(w, p, surse, nullptr, legatura);
+        if (w.PageControl1->currentIndex() != 3)
+            return -1;
+        if (verificare)
+            verificare(w);
         Click(w.RzBitBtn2);
         return w.isVisible() ? 0 : w.result();
     }
@@ -195,7 +216,10 @@ private Q_SLOTS:
         const int campuri = m_b->Valoare(QStringLiteral(
             "select count(*) from PROFIL_DIPLOMA where ASOCIAT_CU='ELEVI' and SIMILAR_CU='' and TIP_DE_DATE<>'CNP'")).toInt();
         QCOMPARE(w.PaginiCampuri.size(), campuri);
-        QCOMPARE(w.PageControl1->count(), 5 + campuri);
+        // One page more for the schools, the one table the students link to.
+        QCOMPARE(w.PaginiLegaturi.size(), 1);
+        QCOMPARE(w.PaginiLegaturi.first()->Inregistrari().Tabel(), QStringLiteral("SCOALA"));
+        QCOMPARE(w.PageControl1->count(), 5 + campuri + 1);
         QCOMPARE(w.PaginiCampuri.first()->CodComplet, QStringLiteral("Certavo.FATA.C_NUME"));
         QCOMPARE(w.PaginiCampuri.first()->Label6->text(), QStringLiteral("Numele si prenumele elevului"));
         QCOMPARE(w.PaginiCampuri.first()->Label3->text(), QStringLiteral(" Certavo. F A T A. C_ N U M E"));
@@ -236,7 +260,8 @@ private Q_SLOTS:
         w.RzComboBox1->setCurrentIndex(0);
         Click(w.RzBitBtn2);
         QCOMPARE(w.PageControl1->currentIndex(), 2);
-        QCOMPARE(w.ColoaneExcel.NrRanduri(), 5);
+        // The five students and the totals row, under the header.
+        QCOMPARE(w.ColoaneExcel.NrRanduri(), 6);
         QVERIFY(!w.RzBitBtn1->isEnabled());
         // No CNP column: the page's own check refuses.
         Click(w.RzBitBtn2);
@@ -264,7 +289,9 @@ private Q_SLOTS:
         // The other documents' pages were passed over with "NU import" ticked.
         for (TKelExcelImportFrame *f : w.PaginiCampuri)
             QVERIFY(f->NuImport());
-        // Back: the last shown field page, ..., the first one, then the CNP page, 1, 4, 0.
+        // Back: the school page, the last shown field page, ..., the first one, then the CNP page, 1, 4, 0.
+        Click(w.RzBitBtn1);
+        QCOMPARE(w.PageControl1->currentIndex(), 5 + w.PaginiCampuri.size());
         Click(w.RzBitBtn1);
         QCOMPARE(w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5)->CodComplet, afisate.last());
         for (int i = 0; i < 5; ++i)
@@ -284,6 +311,12 @@ private Q_SLOTS:
                  QStringLiteral("Certavo.FATA.C_NUME"));
         QVERIFY(!w.PaginiCampuri.first()->NuImport());
         QVERIFY(w.PaginiCampuri.last()->NuImport());
+        // A file was read: "Renunt" asks first, and "Nu" keeps the wizard open.
+        Click(w.RzBitBtn3);
+        QVERIFY(w.isVisible());
+        QCOMPARE(p.Intrebari, QStringList{QStringLiteral("Renuntati la preluarea datelor din Excel? Nu se va scrie "
+                                                         "nimic in baza de date.")});
+        p.Raspunsuri.enqueue(true);
         Click(w.RzBitBtn3);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), 2);
@@ -379,7 +412,11 @@ private Q_SLOTS:
         TPrompterScriptat p;
         QCOMPARE(Importa(Fixtura(fisier), 0, QStringLiteral("C"), SurseElevi(), p), 1);
         QCOMPARE(p.Erori, QStringList());
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Am finalizat preluarea din Excel cu succes")});
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nElevi noi: "
+                                                             "5\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 11: "
+                                                             "nu are CNP in coloana C (Total elevi: 5)")),
+                 qPrintable(p.Mesaje.first()));
         QCOMPARE(NumarElevi(), 5);
         struct TAsteptat
         {
@@ -405,12 +442,12 @@ private Q_SLOTS:
             QCOMPARE(Valoare(id, "Certavo.FATA.A_CALIFICARE_L2"), a.Calificare);
             QCOMPARE(Valoare(id, Cotor + ".FATA.C_REG_NR"), a.Medie);
             QCOMPARE(Valoare(id, Cotor + ".FATA.C_REG_ANUL"), a.Data);
-            // Not mapped, or of a document not ticked: the empty row the import created.
+            // Not mapped, or of a document not ticked: no value (and no row).
             QCOMPARE(Valoare(id, Cotor + ".FATA.C_REG_LUNA"), QString());
             QCOMPARE(Valoare(id, Calificare + ".FATA.C_DOMENIU"), QString());
         }
-        // Every student field got its row, values as text only.
-        const int randuri = m_b->Valoare(QStringLiteral("select count(*) from PROFIL_DIPLOMA where ASOCIAT_CU='ELEVI'")).toInt();
+        // A row for the CNP and for each mapped field of every student, values as text only.
+        const int randuri = 1 + int(SurseElevi().size());
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 5 * randuri);
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where VALOARE_NUM<>0")).toInt(), 0);
 
@@ -420,6 +457,8 @@ private Q_SLOTS:
         alte[QStringLiteral("Certavo.FATA.C_NUME")] = {3, QStringLiteral("B")};
         TPrompterScriptat p2;
         QCOMPARE(Importa(Fixtura(fisier), 0, QStringLiteral("C"), alte, p2), 1);
+        QVERIFY2(p2.Mesaje.value(0).contains(QStringLiteral("Elevi noi: 0\nElevi actualizati: 5\nRanduri sarite: 1")),
+                 qPrintable(p2.Mesaje.value(0)));
         QCOMPARE(NumarElevi(), 5);
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 5 * randuri);
         for (int i = 0; i < asteptat.size(); ++i) {
@@ -481,41 +520,58 @@ private Q_SLOTS:
         QCOMPARE(NumarElevi(), 5);
     }
 
-    // The second row cannot be written: it is rolled back, the first stays, the error is shown and
-    // the wizard stays on its last page.
+    // A row that cannot be written is rolled back to its savepoint and listed; the rows before and
+    // after it are written, and the final message says so.
     void randCuEroare()
     {
         // The generator's second id is taken already, so the second row's student cannot be stored.
         m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)")});
         TPrompterScriptat p;
         const QHash<QString, TSursa> surse{{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("A")}}};
-        QCOMPARE(Importa(Fixtura("elevi.xls"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}), 0);
-        QCOMPARE(p.Erori.size(), 1);
-        QVERIFY2(p.Erori.first().contains(QStringLiteral("2020708401024")), qPrintable(p.Erori.first()));
+        QCOMPARE(Importa(Fixtura("elevi.xls"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}), 1);
+        QCOMPARE(p.Avertizari.size(), 1);
+        const QString &m = p.Avertizari.first();
+        QVERIFY2(m.startsWith(QStringLiteral("Am finalizat preluarea din Excel, dar unele randuri nu au putut fi scrise."
+                                             "\n\nElevi noi: 2\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 3 "
+                                             "(CNP 2020708401024) nu a putut fi scris")),
+                 qPrintable(m));
         QVERIFY(p.Mesaje.isEmpty());
-        QCOMPARE(NumarElevi(), 2);
-        const int primul = ElevCuCnp(QStringLiteral("1010506401013"));
-        QCOMPARE(primul, 1);
-        QCOMPARE(Valoare(primul, "Certavo.FATA.C_NUME"), QStringLiteral("Primul Elev"));
-        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI<>1")).toInt(), 0);
-        QCOMPARE(ElevCuCnp(QStringLiteral("5030910401037")), 0);
+        QCOMPARE(NumarElevi(), 3);
+        QCOMPARE(ElevCuCnp(QStringLiteral("1010506401013")), 1);
+        QCOMPARE(Valoare(1, "Certavo.FATA.C_NUME"), QStringLiteral("Primul Elev"));
+        QCOMPARE(ElevCuCnp(QStringLiteral("5030910401037")), 3);
+        QCOMPARE(Valoare(3, "Certavo.FATA.C_NUME"), QStringLiteral("Al Treilea"));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI=2")).toInt(), 0);
+        QCOMPARE(ElevCuCnp(QStringLiteral("2020708401024")), 0);
     }
 
-    // A value longer than the database keeps is refused, not cut: its row is rolled back.
+    // A value longer than its field keeps is listed by the check and its row passed over, not cut.
     void valoarePreaLunga()
     {
         TPrompterScriptat p;
         const QHash<QString, TSursa> surse{{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("A")}}};
-        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}), 0);
-        QCOMPARE(p.Erori.size(), 1);
-        QVERIFY2(p.Erori.first().contains(QStringLiteral("2020708401024")), qPrintable(p.Erori.first()));
-        QVERIFY2(p.Erori.first().contains(QStringLiteral("300 caractere")), qPrintable(p.Erori.first()));
-        QCOMPARE(NumarElevi(), 1);
+        QStringList linii;
+        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}, {},
+                         [&](TImportExcelExpert &w) {
+                             for (int i = 0; i < w.ListaProbleme->count(); ++i)
+                                 linii << w.ListaProbleme->item(i)->text();
+                         }),
+                 1);
+        QCOMPARE(linii.size(), 1);
+        QVERIFY2(linii.first().startsWith(QStringLiteral("Randul 3: textul pentru \"Numele si prenumele elevului\" "
+                                                          "(Certavo.FATA.C_NUME) are 300 caractere, campul pastreaza cel "
+                                                          "mult 256")),
+                 qPrintable(linii.first()));
+        QCOMPARE(NumarElevi(), 2);
         QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("1010506401013")), "Certavo.FATA.C_NUME"), QStringLiteral("Primul Elev"));
+        QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("5030910401037")), "Certavo.FATA.C_NUME"), QStringLiteral("Al Treilea"));
         QCOMPARE(ElevCuCnp(QStringLiteral("2020708401024")), 0);
+        QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Elevi noi: 2\nElevi actualizati: 0\nRanduri sarite: 1")),
+                 qPrintable(p.Mesaje.value(0)));
     }
 
-    // "Renunt" during the import stops after the current row's commit; the bar counts the rows.
+    // "Renunt" during the import stops after the current row, with what came before committed; the
+    // bar counts the rows.
     void oprireInTimpulImportului()
     {
         TPrompterScriptat p;
@@ -536,11 +592,12 @@ private Q_SLOTS:
                 Click(w.RzBitBtn3);
         });
         Click(w.RzBitBtn2);
-        QCOMPARE(progres, (QList<std::pair<int, int>>{{1, 5}, {2, 5}}));
+        QCOMPARE(progres, (QList<std::pair<int, int>>{{1, 6}, {2, 6}}));
         QCOMPARE(NumarElevi(), 2);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), 2);
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Preluarea a fost oprita: au fost preluate 2 din 5 randuri")});
+        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Preluarea a fost oprita dupa 2 din 6 randuri.\n\nElevi noi: 2\n"
+                                                      "Elevi actualizati: 0\nRanduri sarite: 0")});
     }
 
     // A row kept for a 13-digit number in another column, without a CNP, is not matched to anyone.
@@ -555,7 +612,9 @@ private Q_SLOTS:
         QCOMPARE(NumarElevi(), 2);
         QCOMPARE(Valoare(100, "Certavo.FATA.C_NUME"), QString());
         QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("2000102401046")), "Certavo.FATA.C_NUME"), QStringLiteral("Cu Cnp"));
-        QCOMPARE(p.Avertizari, QStringList{QStringLiteral("1 randuri fara CNP in coloana B nu au fost preluate")});
+        QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Randuri sarite: 1\n- Randul 2: nu are CNP in coloana B "
+                                                            "(Fara Cnp | 0721000000123)")),
+                 qPrintable(p.Mesaje.value(0)));
     }
 
     // Files that are no workbook: a Romanian error naming the file, no sheet to choose, nothing written.
