@@ -6,6 +6,7 @@
 #include "UExcelSelectieColoana.h"
 #include "UImportExcelExpert.h"
 #include "UKelExcelImportFrame.h"
+#include "ULegaturaElev.h"
 #include "UMapareMemorata.h"
 #include "UPaginaLegatura.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -59,6 +61,16 @@ std::function<int(QDialog *)> AlegeColoana(const QString &litere)
 }
 
 void Click(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+TPrompterScriptat *g_prompter = nullptr;
+// Picks a column for a linked table's page through its picker.
+void p_alegeColoana(TPaginaLegatura *l, const QString &litere)
+{
+    g_prompter->Dialoguri.enqueue(AlegeColoana(litere));
+    l->EditColoana->Buton->trigger();
+    QCOMPARE(l->EditColoana->text(), litere);
+    QVERIFY(l->RadioColoana->isChecked());
+}
 } // namespace
 
 class TestImportExcelExpert : public QObject
@@ -615,6 +627,224 @@ private Q_SLOTS:
         QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Randuri sarite: 1\n- Randul 2: nu are CNP in coloana B "
                                                             "(Fara Cnp | 0721000000123)")),
                  qPrintable(p.Mesaje.value(0)));
+    }
+
+    // Two schools; the first one's display text begins with its name.
+    void DouaScoli()
+    {
+        m_b->Executa({QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
+                      QStringLiteral("insert into SCOALA (ID_SCOALA) values (2)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Liceul Tehnologic Ştefan cel "
+                                     "Mare', 0, 1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'C_LOCALITATEA', 'Suceava', 0, 1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Colegiul National', 0, 2)")});
+    }
+    int Legatura(int idElev)
+    {
+        TCitire citire(DM->Tr);
+        return CitesteLegatura(DM->Q7, idElev, QStringLiteral("SCOALA"));
+    }
+    static QHash<QString, TSursa> SurseVerificare()
+    {
+        return {{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("B")}},
+                {Calificare + QStringLiteral(".SPATE.C_NOTA_L1"), {0, QStringLiteral("D")}}};
+    }
+
+    // The check page lists, by sheet row, every row without a usable CNP (12 digits, a dash, blanks,
+    // none, the totals row), the CNP that fails its check, the repeated CNP, the grade that is none,
+    // the text too long and the school not found; it counts what will be done, and the import does
+    // exactly that: the school column is matched by name whatever the letter case and diacritics.
+    void verificareSiScoalaDinColoana()
+    {
+        DouaScoli();
+        TPrompterScriptat p;
+        g_prompter = &p;
+        QList<std::pair<int, int>> probleme;
+        QString rezumat;
+        QCOMPARE(Importa(Fixtura("verificare.xlsx"), 0, QStringLiteral("C"), SurseVerificare(), p,
+                         {QStringLiteral("Certavo"), Calificare},
+                         [](TPaginaLegatura *l) {
+                             QCOMPARE(l->ComboInregistrare->count(), 3);
+                             QVERIFY(l->ComboInregistrare->itemText(1).startsWith(
+                                 QStringLiteral("Liceul Tehnologic Ştefan cel Mare; Suceava")));
+                             p_alegeColoana(l, QStringLiteral("E"));
+                         },
+                         [&](TImportExcelExpert &w) {
+                             for (const TProblemaPreluare &pr : w.Preluare->Plan().Probleme) {
+                                 probleme << std::pair{pr.Rand, int(pr.Fel)};
+                                 QCOMPARE(w.ListaProbleme->item(int(probleme.size()) - 1)->text(), pr.Text);
+                             }
+                             rezumat = w.LabelRezumat->text();
+                             QVERIFY(w.RzCheckBoxCompletare->isChecked());
+                         }),
+                 1);
+        using P = TProblemaPreluare;
+        QCOMPARE(probleme, (QList<std::pair<int, int>>{{4, P::FaraCnp}, {5, P::FaraCnp}, {6, P::FaraCnp}, {7, P::FaraCnp},
+                                                       {8, P::CnpInvalid}, {9, P::CnpRepetat}, {10, P::NotaInvalida},
+                                                       {11, P::TextPreaLung}, {12, P::FaraPotrivire}, {15, P::FaraCnp}}));
+        QVERIFY2(rezumat.contains(QStringLiteral("Din cele 12 randuri de date ale foii (sub capul de tabel) vor fi creati "
+                                                 "5 elevi noi si actualizati 0 elevi existenti; 7 randuri nu vor fi "
+                                                 "preluate.")),
+                 qPrintable(rezumat));
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nElevi noi: 5\n"
+                                                            "Elevi actualizati: 0\nRanduri sarite: 7\n- Randul 4: CNP-ul")),
+                 qPrintable(p.Mesaje.first()));
+        // What the message says is what the database holds.
+        QCOMPARE(NumarElevi(), 5);
+        const int popescu = ElevCuCnp(QStringLiteral("5050314400110"));
+        const int gresit = ElevCuCnp(QStringLiteral("2010506401016"));
+        const int dublura = ElevCuCnp(QStringLiteral("1010506401021"));
+        const int notaRea = ElevCuCnp(QStringLiteral("5030910401037"));
+        const int necunoscuta = ElevCuCnp(QStringLiteral("5040102401052"));
+        for (int id : {popescu, gresit, dublura, notaRea, necunoscuta})
+            QVERIFY(id > 0);
+        QCOMPARE(Valoare(dublura, "Certavo.FATA.C_NUME"), QStringLiteral("Dublura Doi"));
+        QCOMPARE(Valoare(notaRea, Calificare + ".SPATE.C_NOTA_L1"), QStringLiteral("11"));
+        QCOMPARE(Valoare(popescu, Calificare + ".SPATE.C_NOTA_L1"), QStringLiteral("9,50"));
+        QCOMPARE(Legatura(popescu), 1);
+        QCOMPARE(Legatura(dublura), 1); // "LICEUL TEHNOLOGIC STEFAN CEL MARE"
+        QCOMPARE(Legatura(necunoscuta), -1);
+    }
+
+    // A second import of the same students: "-= fara selectie =-" keeps each student's school, one
+    // school for all links every one; an empty cell leaves a stored value unless the box is unticked.
+    void reimport_data()
+    {
+        QTest::addColumn<bool>("completare");
+        QTest::addColumn<int>("scoala"); // 0: "-= fara selectie =-"
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<int>("legaturaExistent");
+        QTest::addColumn<int>("legaturaNou");
+        QTest::newRow("completare, fara selectie") << true << 0 << "9,50" << 2 << -1;
+        QTest::newRow("inlocuire, o scoala pentru toti") << false << 1 << "" << 1 << 1;
+    }
+    void reimport()
+    {
+        QFETCH(bool, completare);
+        QFETCH(int, scoala);
+        QFETCH(QString, nota);
+        QFETCH(int, legaturaExistent);
+        QFETCH(int, legaturaNou);
+        DouaScoli();
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (100)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI, IDF_SCOALA) values ('Certavo', 'FATA', 'C_CNP', '5050314400110', 0, 100, 2)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI) values ('%1', 'SPATE', 'C_NOTA_L1', '9,50', 0, 100)").arg(Calificare)});
+        TPrompterScriptat p;
+        QCOMPARE(Importa(Fixtura("verificare.xlsx"), 1, QStringLiteral("C"), SurseVerificare(), p,
+                         {QStringLiteral("Certavo"), Calificare},
+                         [&](TPaginaLegatura *l) {
+                             l->RadioInregistrare->setChecked(true);
+                             l->ComboInregistrare->setCurrentIndex(scoala);
+                         },
+                         [&](TImportExcelExpert &w) {
+                             QCOMPARE(w.Preluare->Plan().ElevActualizati, 1);
+                             QCOMPARE(w.Preluare->Plan().ElevNoi, 1);
+                             if (!completare)
+                                 QTest::mouseClick(w.RzCheckBoxCompletare, Qt::LeftButton, {},
+                                                   QPoint(4, w.RzCheckBoxCompletare->height() / 2));
+                             QCOMPARE(w.RzCheckBoxCompletare->isChecked(), completare);
+                         }),
+                 1);
+        QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Elevi noi: 1\nElevi actualizati: 1\nRanduri sarite: 0")),
+                 qPrintable(p.Mesaje.value(0)));
+        QCOMPARE(ElevCuCnp(QStringLiteral("5050314400110")), 100);
+        QCOMPARE(Valoare(100, "Certavo.FATA.C_NUME"), QStringLiteral("Popescu Ion Marius"));
+        QCOMPARE(Valoare(100, Calificare + ".SPATE.C_NOTA_L1"), nota);
+        QCOMPARE(Legatura(100), legaturaExistent);
+        QCOMPARE(Legatura(ElevCuCnp(QStringLiteral("6061120220552"))), legaturaNou);
+    }
+
+    // The next wizard proposes what the last one was given: each page's source, column, texts and
+    // tick (not the ticks the wizard put on pages it passed over), the CNP column, the documents and
+    // the school; the picker shows each column's header beside its letters; a page's "Nu import
+    // restul campurilor acestui formular" passes over the rest of that document's pages.
+    void maparePastrata()
+    {
+        DouaScoli();
+        TPrompterScriptat p;
+        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 0, QStringLiteral("C"), SurseElevi(), p, {QStringLiteral("Certavo"), Cotor},
+                         [](TPaginaLegatura *l) {
+                             l->RadioInregistrare->setChecked(true);
+                             l->ComboInregistrare->setCurrentIndex(2);
+                         }),
+                 1);
+        const TMapareMemorata m = TMapareMemorata::Citeste();
+        QVERIFY(!m.Gol);
+        QVERIFY2(TMapareMemorata::Loc().startsWith(m_b->Director().Cale()), qPrintable(TMapareMemorata::Loc()));
+
+        TImportExcelExpert w;
+        w.show();
+        QCOMPARE(w.RzButtonEdit1->text(), QStringLiteral("C"));
+        QCOMPARE(w.RzCheckList1->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(w.RzCheckList1->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(w.RzCheckList1->item(2)->checkState(), Qt::Unchecked);
+        const QHash<QString, TSursa> surse = SurseElevi();
+        for (TKelExcelImportFrame *f : w.PaginiCampuri) {
+            if (surse.contains(f->CodComplet)) {
+                const TSursa &s = surse[f->CodComplet];
+                QCOMPARE(f->RzComboBox1->currentIndex(), s.Item);
+                QCOMPARE(f->RzButtonEdit1->text(), s.Coloana);
+                QCOMPARE(f->RzEdit1->text(), s.Constanta);
+                QCOMPARE(f->RzEdit2->text(), s.Fete);
+                QCOMPARE(f->RzEdit3->text(), s.Baieti);
+                QVERIFY(!f->NuImport());
+            } else {
+                // Ticked by the user on the documents he chose; not on the others.
+                QCOMPARE(f->NuImport(), f->CodFormular != Calificare);
+            }
+        }
+        TPaginaLegatura *scoala = w.PaginiLegaturi.first();
+        QVERIFY(scoala->RadioInregistrare->isChecked());
+        QCOMPARE(scoala->ComboInregistrare->currentData().toInt(), 2);
+
+        QVERIFY(PanaLaCnp(w, p, Fixtura("elevi.xlsx"), 0, {QStringLiteral("Certavo"), Cotor}));
+        QCOMPARE(w.SelectieColoana->G->Coloane()->Item(2)->NumeColoana(), QStringLiteral("C - CNP"));
+        QCOMPARE(w.SelectieColoana->G->Coloane()->Item(1)->NumeColoana(), QStringLiteral("B - Nume si prenume"));
+        QCOMPARE(w.LabelAntetCnp->text(), QStringLiteral("Capul de tabel al coloanei C: CNP"));
+        Click(w.RzBitBtn2);
+        TKelExcelImportFrame *prima = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+        QCOMPARE(prima->CodFormular, QStringLiteral("Certavo"));
+        QCOMPARE(prima->LabelAntet->text(), QStringLiteral("Capul de tabel al coloanei B: Nume si prenume"));
+        QTest::mouseClick(prima->RzCheckBoxRestul, Qt::LeftButton, {}, QPoint(4, prima->RzCheckBoxRestul->height() / 2));
+        QVERIFY(prima->NuImport());
+        Click(w.RzBitBtn2);
+        TKelExcelImportFrame *urmatoarea = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+        QCOMPARE(urmatoarea->CodFormular, Cotor);
+        for (TKelExcelImportFrame *f : w.PaginiCampuri)
+            if (f->CodFormular == QLatin1String("Certavo"))
+                QVERIFY(f->NuImport());
+        Click(w.RzBitBtn1);
+        QCOMPARE(w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5), prima);
+        // Unticked, the document's pages come back, with the choices they had.
+        QTest::mouseClick(prima->RzCheckBoxRestul, Qt::LeftButton, {}, QPoint(4, prima->RzCheckBoxRestul->height() / 2));
+        QVERIFY(!prima->NuImport());
+        Click(w.RzBitBtn2);
+        TKelExcelImportFrame *aDoua = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+        QCOMPARE(aDoua->CodFormular, QStringLiteral("Certavo"));
+        QVERIFY(!aDoua->NuImport());
+        // "Renunt" asks: a file was read.
+        p.Raspunsuri.enqueue(true);
+        Click(w.RzBitBtn3);
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY(!w.isVisible());
+    }
+
+    // Before a file is read, "Renunt" closes at once.
+    void renuntFaraFisier()
+    {
+        TPrompterScriptat p;
+        TImportExcelExpert w;
+        w.show();
+        Click(w.RzBitBtn2);
+        Click(w.RzBitBtn3);
+        QVERIFY(!w.isVisible());
+        QVERIFY(p.Intrebari.isEmpty());
     }
 
     // Files that are no workbook: a Romanian error naming the file, no sheet to choose, nothing written.
