@@ -12,7 +12,8 @@ TInregistrariLegate::TInregistrariLegate(QString tabel) : m_tabel(std::move(tabe
     q.SQL(QStringLiteral("select EXP_DENUMIRE from TABELE where NUME_TABEL = :NUME_TABEL"));
     q.Param(QStringLiteral("NUME_TABEL"), m_tabel);
     q.Open();
-    m_eticheta = m_tabel + QStringLiteral(" - ") + (q.Eof() ? QString() : q.Text(QStringLiteral("EXP_DENUMIRE")));
+    const QString denumire = q.Eof() ? QString() : q.Text(QStringLiteral("EXP_DENUMIRE")).trimmed();
+    m_eticheta = denumire.isEmpty() ? m_tabel : m_tabel + QStringLiteral(" - ") + denumire;
     q.Close();
     const TClasaProfil *profil = ProfilInregistrat();
     const QString expresie = profil ? profil->CampuriTabel(m_tabel) : QString();

@@ -21,7 +21,7 @@ public:
     static QStringList Tabele();
 
     const QString &Tabel() const { return m_tabel; }
-    // "SCOALA - {..}", as the record editor labels its drop-down.
+    // "SCOALA - {..}", as the record editor labels its drop-down ("SCOALA" when it has no naming expression).
     const QString &Eticheta() const { return m_eticheta; }
     const QList<TInregistrare> &Lista() const { return m_lista; }
     bool Exista(int id) const;

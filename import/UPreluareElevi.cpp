@@ -15,6 +15,12 @@ void Executa(const QString &sql)
     q.Close();
 }
 
+TProblemaPreluare NescrisCu(const TPlanPreluare::TRand &r, const EEroare &e)
+{
+    return {r.RandFoaie, TProblemaPreluare::EroareScriere,
+            QStringLiteral("Randul %1 (CNP %2) nu a putut fi scris: %3").arg(r.RandFoaie).arg(r.Cnp, e.Mesaj()), true};
+}
+
 QString Linie(const QString &text, int maxim)
 {
     return text.size() > maxim ? text.left(maxim) + QStringLiteral("...") : text;
@@ -100,11 +106,7 @@ TRezultatPreluare TPreluareElevi::Importa()
                     Executa(QStringLiteral("ROLLBACK TO SAVEPOINT RAND_PRELUAT"));
                     const auto *baza = dynamic_cast<const EEroareBaza *>(&e);
                     if (!baza || !baza->Conflict()) {
-                        m_lot.Sarite << TProblemaPreluare{r.RandFoaie, TProblemaPreluare::EroareScriere,
-                                                          QStringLiteral("Randul %1 (CNP %2) nu a putut fi scris: %3")
-                                                              .arg(r.RandFoaie)
-                                                              .arg(r.Cnp, e.Mesaj()),
-                                                          true};
+                        m_lot.Sarite << NescrisCu(r, e);
                     } else {
                         // Another workstation holds or has just written the same rows: what came
                         // before is committed, and the row is written again, alone, on what is
@@ -123,12 +125,7 @@ TRezultatPreluare TPreluareElevi::Importa()
                             });
                             ++(nou ? m_rezultat.Noi : m_rezultat.Actualizati);
                         } catch (const EEroare &e2) {
-                            m_rezultat.Sarite << TProblemaPreluare{
-                                r.RandFoaie, TProblemaPreluare::EroareScriere,
-                                QStringLiteral("Randul %1 (CNP %2) nu a putut fi scris: %3")
-                                    .arg(r.RandFoaie)
-                                    .arg(r.Cnp, e2.Mesaj()),
-                                true};
+                            m_rezultat.Sarite << NescrisCu(r, e2);
                         }
                         ++m_rezultat.Gata;
                         if (LaSalvare)

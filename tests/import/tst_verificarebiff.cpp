@@ -104,6 +104,14 @@ QByteArray Registru(const QByteArray &globale, const QList<QByteArray> &foi, qui
     return Bof(versiune) + globale + liste + Eof + subfluxuri;
 }
 
+// The reader on a compound file, in `dir`, holding this stream.
+std::unique_ptr<TCititorXls> Cititor(const QTemporaryDir &dir, const QByteArray &flux)
+{
+    const QString cale = dir.filePath(QStringLiteral("registru.xls"));
+    ScrieRegistruXls(cale, flux);
+    return std::make_unique<TCititorXls>(cale);
+}
+
 } // namespace
 
 class TestVerificareBiff : public QObject
@@ -253,10 +261,7 @@ private Q_SLOTS:
                                               + R(0x0207, Le(5, 2) + '\0' + "Elevi") + departe});
         QCOMPARE(TVerificareBiff(flux).Corectii()[0].size(), 1);
         QTemporaryDir dir;
-        const QString cale = dir.filePath(QStringLiteral("formula.xls"));
-        ScrieRegistruXls(cale, flux);
-        TCititorXls xls(cale);
-        const auto foaie = xls.Foaie(0);
+        const auto foaie = Cititor(dir, flux)->Foaie(0);
         QCOMPARE(TextCelula(foaie->Celula(1, 1)), QStringLiteral("Elevi"));
         QCOMPARE(TextCelula(foaie->Celula(1, 2)), QStringLiteral("0"));
     }
@@ -294,16 +299,14 @@ private Q_SLOTS:
         const TVerificareBiff v(flux);
         QVERIFY(v.FluxPentruFreeXl(flux).size() < flux.size());
         QTemporaryDir dir;
-        const QString cale = dir.filePath(QStringLiteral("goale.xls"));
-        ScrieRegistruXls(cale, flux);
-        TCititorXls xls(cale);
-        const auto foaie = xls.Foaie(0);
+        const auto xls = Cititor(dir, flux);
+        const auto foaie = xls->Foaie(0);
         QCOMPARE(TextCelula(foaie->Celula(1, 1)), QStringLiteral("ab"));
         QCOMPARE(foaie->Celula(1, 2).Tip, TCelula::tcGol);
         QCOMPARE(TextCelula(foaie->Celula(1, 3)), QStringLiteral("cd"));
         QCOMPARE(foaie->Celula(2, 1).Tip, TCelula::tcGol);
         QCOMPARE(TextCelula(foaie->Celula(2, 3)), QStringLiteral("0"));
-        QCOMPARE(TextCelula(xls.Foaie(1)->Celula(1, 1)), QStringLiteral("cd"));
+        QCOMPARE(TextCelula(xls->Foaie(1)->Celula(1, 1)), QStringLiteral("cd"));
     }
 
     // Through the reader, a workbook written by SheetJS whose shared strings hold an empty one: the
