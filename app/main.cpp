@@ -5,6 +5,7 @@
 #include "UInstalareTiparire.h"
 #include "ULinieComanda.h"
 #include "UPornire.h"
+#include "UTraducereQt.h"
 #include "USplashZEZ.h"
 
 int main(int argc, char **argv)
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     if (exportPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAplicatie app(argc, argv);
+    InstaleazaTraducereaQt();
     QApplication::setApplicationName(QStringLiteral("Certavo"));
     QApplication::setApplicationVersion(QStringLiteral(CERTAVO_VERSION));
     try {
