@@ -1,9 +1,13 @@
 #include "UCertavoMain.h"
+#include "TemplateForm.h"
 #include "UAboutSplash.h"
+#include "UAfisareErori.h"
 #include "UCentreazaForm.h"
 #include "UConfigurareDiploma.h"
 #include "UEditorConfigGlobal.h"
+#include "UFormCopiiDeSiguranta.h"
 #include "UImportExcelExpert.h"
+#include "UInstalareTiparire.h"
 #include "UListaElevi.h"
 #include "UListaGenerica.h"
 #include "PrintWizUnit.h"
@@ -37,6 +41,9 @@ TCertavoMain::TCertavoMain(QWidget *owner) : QMainWindow(owner)
                                &TCertavoMain::Configurarenota1Click);
     Configurareimprimanta2 = comanda(configurare, "Configurareimprimanta2", QStringLiteral("Configurare imprimanta"),
                                      &TCertavoMain::Configurareimprimanta2Click);
+    configurare->addSeparator();
+    CopiiDeSiguranta1 = comanda(configurare, "CopiiDeSiguranta1", QStringLiteral("Copii de siguranta..."),
+                                &TCertavoMain::CopiiDeSiguranta1Click);
     QMenu *preluare = bara->addMenu(QStringLiteral("Preluare date"));
     preluare->setObjectName(QStringLiteral("Preluaredate1"));
     ImportdinExcel1 = comanda(preluare, "ImportdinExcel1", QStringLiteral("Import din Excel"),
@@ -75,6 +82,16 @@ void TCertavoMain::Configurarenota1Click()
     UI::Modal(&dlg);
 }
 void TCertavoMain::Configurareimprimanta2Click() { ArataPrintWiz(this); }
+void TCertavoMain::CopiiDeSiguranta1Click()
+{
+    TFormCopiiDeSiguranta dlg(this);
+    UI::Modal(&dlg);
+    // The data module now reads the restored database.
+    if (dlg.Restaurata) {
+        Lista->Reincarca();
+        Lista->Filtreaza();
+    }
+}
 void TCertavoMain::ImportdinExcel1Click()
 {
     {
@@ -86,3 +103,18 @@ void TCertavoMain::ImportdinExcel1Click()
     Lista->Filtreaza();
 }
 void TCertavoMain::Desprenoi1Click() { ArataDespre(this); }
+
+bool CreeazaFereastraPrincipala()
+{
+    std::unique_ptr<TCertavoMain> fereastra;
+    const bool deschisa = IncearcaSiArata([&fereastra] {
+        InregistreazaDocumentele();
+        InstaleazaTiparirea();
+        fereastra = std::make_unique<TCertavoMain>();
+    });
+    if (!deschisa)
+        return false;
+    CertavoMain = fereastra.release();
+    CertavoMain->setAttribute(Qt::WA_DeleteOnClose);
+    return true;
+}

@@ -12,14 +12,15 @@ public:
     explicit TCertavoMain(QWidget *owner = nullptr);
 
     TListaElevi *Lista = nullptr;
-    QAction *Configurarediploma1, *Configurarescoala1, *Configurarenota1, *Configurareimprimanta2, *ImportdinExcel1,
-        *Desprenoi1;
+    QAction *Configurarediploma1, *Configurarescoala1, *Configurarenota1, *Configurareimprimanta2, *CopiiDeSiguranta1,
+        *ImportdinExcel1, *Desprenoi1;
 
 public Q_SLOTS:
     void Configurarediploma1Click();
     void Configurarescoala1Click();
     void Configurarenota1Click();
     void Configurareimprimanta2Click();
+    void CopiiDeSiguranta1Click();
     void ImportdinExcel1Click();
     void Desprenoi1Click();
 
@@ -28,3 +29,8 @@ private:
 };
 
 extern TCertavoMain *CertavoMain;
+
+// The start-up once the database is open: the documents, the printing commands and the main
+// window, not yet shown. An error on the way (the student list cannot load, for one) is shown
+// and nothing is left open: false then.
+bool CreeazaFereastraPrincipala();

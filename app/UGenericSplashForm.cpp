@@ -194,24 +194,32 @@ void TGenericSplashForm::Proiecteaza()
     pal.setColor(QPalette::Window, QColor(128, 64, 64));
     HidePanel_VerBox->setPalette(pal);
 
-    RzLabel1 = new QLabel(HidePanel_VerBox);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->move(5, 4);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     f.setBold(true);
-    RzLabel1->setFont(f);
-    QPalette lp = RzLabel1->palette();
-    lp.setColor(QPalette::WindowText, QColor(236, 236, 236));
-    RzLabel1->setPalette(lp);
     // Recessed look: the highlight shows below-right of the light text.
-    auto *umbra = new QGraphicsDropShadowEffect(RzLabel1);
-    umbra->setBlurRadius(0);
-    umbra->setOffset(1, 1);
-    umbra->setColor(QColor(252, 174, 160));
-    RzLabel1->setGraphicsEffect(umbra);
+    RzLabel1 = EtichetaPePoza(HidePanel_VerBox, QStringLiteral("RzLabel1"), f, QColor(236, 236, 236), {1, 1},
+                              QColor(252, 174, 160));
+    RzLabel1->move(5, 4);
 
     Image1->SetIndicativER(QStringLiteral("GenericSplashForm.re:login"));
+}
+
+QLabel *TGenericSplashForm::EtichetaPePoza(QWidget *parinte, const QString &nume, const QFont &font,
+                                           const QColor &culoare, QPoint umbra, const QColor &culoareUmbra)
+{
+    auto *e = new QLabel(parinte);
+    e->setObjectName(nume);
+    e->setFont(font);
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, culoare);
+    e->setPalette(p);
+    auto *u = new QGraphicsDropShadowEffect(e);
+    u->setBlurRadius(0);
+    u->setOffset(umbra);
+    u->setColor(culoareUmbra);
+    e->setGraphicsEffect(u);
+    return e;
 }
 
 QImage TGenericSplashForm::CompuneImagine(const QImage &png) const

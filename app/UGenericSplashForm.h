@@ -7,6 +7,7 @@
 #include <optional>
 
 class QFrame;
+class QFont;
 class QLabel;
 class TERImage;
 
@@ -50,6 +51,10 @@ protected:
     struct TDoarProiect {};
     TGenericSplashForm(QWidget *parent, TDoarProiect);
     void FormCreate();
+    // A label drawn over the picture: no background, its font and colour, and a hard shadow
+    // (offset and colour) that gives the look of the picture's own texts.
+    static QLabel *EtichetaPePoza(QWidget *parinte, const QString &nume, const QFont &font, const QColor &culoare,
+                                  QPoint umbra, const QColor &culoareUmbra);
 
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;

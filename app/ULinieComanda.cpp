@@ -1,5 +1,6 @@
 #include "ULinieComanda.h"
 #include "TemplateForm.h"
+#include "UAfisareErori.h"
 #include "UCampCnp.h"
 #include "UDm.h"
 #include "UEroare.h"
@@ -9,9 +10,11 @@
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
 #include "UPrompterConsola.h"
+#include "USemnaleOprire.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -27,6 +30,11 @@ int Eroare(const QString &mesaj, int cod)
     UI::Eroare(mesaj);
     return cod;
 }
+
+// The error that ended a step of the run, with the step's exit code.
+int EroareaPasului(int cod) { return Eroare(TextEroare(std::current_exception()), cod); }
+
+const char *const OptiuneExport = "--export-pdf";
 
 struct TArgumente
 {
@@ -93,50 +101,137 @@ QList<int> Elevii(const QStringList &coduri)
 }
 
 void Scrie(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
+
+// A student as the list shows him; his id when even that cannot be read.
+QString NumeElev(int id)
+{
+    try {
+        return DM->ParseExp(ProfilInregistrat()->ListaCampuriElev(), id, -1);
+    } catch (...) {
+        return QStringLiteral("cu id-ul %1").arg(id);
+    }
+}
+
+// A stop request (Ctrl+C, kill, the terminal closed) ends the run where it is, as shells report a
+// signal; the PDF's temporary file goes with the job, so no partial file is left.
+void OpresteLaCerere(const QString &fisier)
+{
+    const int semnal = TSemnaleOprire::Semnal();
+    if (semnal == 0)
+        return;
+    UI::Eroare(QStringLiteral("Exportul a fost oprit (%1); fisierul %2 nu a fost scris.")
+                   .arg(TSemnaleOprire::NumeSemnal(semnal), QDir::toNativeSeparators(fisier)));
+    throw EOprireProces(Intrerupt + semnal);
+}
 } // namespace
 
-bool CereExportPdf(int argc, char **argv)
+TCerere Cerere(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export-pdf") == 0 || std::strncmp(argv[i], "--export-pdf=", 13) == 0)
-            return true;
-    return false;
+    const auto este = [&](const char *a, std::initializer_list<const char *> nume) {
+        return std::any_of(nume.begin(), nume.end(), [a](const char *n) { return std::strcmp(a, n) == 0; });
+    };
+    bool export_ = false;
+    for (int i = 1; i < argc; ++i) {
+        if (este(argv[i], {"--help", "-h", "-help", "/?"}))
+            return TCerere::Ajutor;
+        if (este(argv[i], {"--version", "-v", "-version"}))
+            return TCerere::Versiune;
+        export_ |= std::strcmp(argv[i], OptiuneExport) == 0 || std::strncmp(argv[i], "--export-pdf=", 13) == 0;
+    }
+    if (export_)
+        return TCerere::ExportPdf;
+    return argc > 1 ? TCerere::Gresita : TCerere::Ferestre;
+}
+
+int RaspundeFaraFerestre(TCerere cerere, int argc, char **argv)
+{
+    switch (cerere) {
+    case TCerere::Versiune:
+        Scrie(QStringLiteral("Certavo %1").arg(QStringLiteral(CERTAVO_VERSION)));
+        return Reusit;
+    case TCerere::Ajutor:
+        Scrie(QStringLiteral(
+                  "Certavo %1: datele elevilor si tiparirea certificatelor de absolvire.\n\n"
+                  "  certavo                  porneste programul\n"
+                  "  %2\n"
+                  "  certavo --help           acest text\n"
+                  "  certavo --version        versiunea programului\n\n"
+                  "Exportul scrie fisierul PDF fara ferestre, din baza de date de langa program; mesajele apar pe "
+                  "iesirea de erori.\nCoduri de iesire ale exportului:\n"
+                  "  0  fisierul a fost scris\n"
+                  "  1  baza de date nu poate fi deschisa\n"
+                  "  2  linie de comanda gresita: optiune, document sau pagina necunoscuta, valoare lipsa\n"
+                  "  3  un CNP nu corespunde niciunui elev, sau nu exista niciun elev\n"
+                  "  4  fisierul PDF nu poate fi scris acolo\n"
+                  "  5  unii elevi nu au putut fi completati (sunt enumerati; ceilalti sunt in fisier)\n"
+                  "  6  macheta documentului lipseste sau este deteriorata (fisierul este numit)")
+                  .arg(QStringLiteral(CERTAVO_VERSION), QString(Folosire).replace(QStringLiteral("Folosire: "), QString())));
+        return Reusit;
+    default: {
+        TPrompterConsola consola;
+        QString argument;
+        for (int i = 1; i < argc && argument.isEmpty(); ++i)
+            argument = QString::fromLocal8Bit(argv[i]);
+        return Eroare(QStringLiteral("Argument necunoscut: %1\n%2\nAjutor: certavo --help").arg(argument, Folosire),
+                      ArgumenteGresite);
+    }
+    }
 }
 
 int ExportaPdf(const QStringList &argumente)
 {
+    // Every step ends the run with its own exit code and a Romanian message, whatever it raised.
     TPrompterConsola consola;
     QString gresit;
     const std::optional<TArgumente> a = Citeste(argumente, gresit);
     if (!a)
         return Eroare(gresit + QLatin1Char('\n') + Folosire, ArgumenteGresite);
-
+    // A document the program does not know is a wrong command line; one whose layout file
+    // cannot be read is a damaged installation.
     std::unique_ptr<TTemplate> document;
-    QList<int> pagini;
+    try {
+        VerificaCodDocument(a->Document);
+    } catch (...) {
+        return EroareaPasului(ArgumenteGresite);
+    }
     try {
         document = DocumentDupaCod(a->Document);
-        pagini = PaginiDupaCod(*document, a->Pagina);
-    } catch (const EEroare &e) {
-        return Eroare(e.Mesaj(), ArgumenteGresite);
+    } catch (...) {
+        return EroareaPasului(MachetaStricata);
     }
-    if (!PornesteDatele())
-        return BazaDeDate;
+    QList<int> pagini;
+    try {
+        pagini = PaginiDupaCod(*document, a->Pagina);
+    } catch (...) {
+        return EroareaPasului(ArgumenteGresite);
+    }
+    try {
+        if (!PornesteDatele())
+            return BazaDeDate;
+    } catch (...) {
+        return EroareaPasului(BazaDeDate);
+    }
+    OpresteLaCerere(a->Fisier);
 
     QList<int> elevi;
     try {
         elevi = Elevii(a->Cnp);
-    } catch (const EEroare &e) {
-        return Eroare(e.Mesaj(), ElevNegasit);
+    } catch (...) {
+        return EroareaPasului(ElevNegasit);
     }
     TRezultatTiparire r;
     try {
-        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier);
-    } catch (const EEroare &e) {
-        return Eroare(e.Mesaj(), FisierNescris);
+        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier, [&](int) {
+            OpresteLaCerere(a->Fisier);
+            return true;
+        });
+    } catch (const EOprireProces &) {
+        throw;
+    } catch (...) {
+        return EroareaPasului(FisierNescris);
     }
-    const QString expresie = ProfilInregistrat()->ListaCampuriElev();
     for (const TEsecElev &e : r.Esecuri)
-        UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1: %2").arg(DM->ParseExp(expresie, e.IdElev, -1), e.Mesaj));
+        UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1: %2").arg(NumeElev(e.IdElev), e.Mesaj));
     if (r.Pagini == 0)
         return Eroare(QStringLiteral("Nicio pagina tiparita; fisierul %1 nu a fost scris.")
                           .arg(QDir::toNativeSeparators(a->Fisier)),

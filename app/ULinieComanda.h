@@ -13,10 +13,17 @@ enum ECod {
     ElevNegasit = 3,        // a CNP that matches no student, or no student at all
     FisierNescris = 4,      // the PDF cannot be written
     EleviNetiparati = 5,    // some students' fill failed (the others are in the file)
+    MachetaStricata = 6,    // the document's layout file is missing or damaged
+    Intrerupt = 128,        // + the signal's number (130 SIGINT, 143 SIGTERM): stopped, no file written
 };
 
-// Whether the arguments ask for the export instead of the windows.
-bool CereExportPdf(int argc, char **argv);
+// What the arguments ask for: the windows (no argument), the export, the help text, the
+// version, or something the program does not know.
+enum class TCerere { Ferestre, ExportPdf, Ajutor, Versiune, Gresita };
+TCerere Cerere(int argc, char **argv);
+// The help, the version or the usage error, on standard output (error), with no window
+// system involved. Returns the exit code: 0, or ArgumenteGresite.
+int RaspundeFaraFerestre(TCerere cerere, int argc, char **argv);
 // Opens the database beside the program and writes the PDF; messages go to standard error
 // in Romanian. Returns the process exit code.
 int ExportaPdf(const QStringList &argumente);

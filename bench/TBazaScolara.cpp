@@ -3,6 +3,7 @@
 #include "UDm.h"
 #include "UProfilDiploma.h"
 #include "UProfilZEZ.h"
+#include "ULegaturaElev.h"
 #include "UScrieValoare.h"
 
 #include <QDir>
@@ -38,17 +39,11 @@ QList<TCamp> Campuri(TDM &dm)
     return rez;
 }
 
-// Written as the field editors write: a value row of its owner, and a student's link row to a school.
+// Written as the field editors write: a value row of its owner.
 void ScrieCamp(TDM &dm, const TCamp &c, const QString &tabel, int id, const QString &valoare)
 {
     ScrieValoare(dm.Q2, tabel, id, c.f, c.p, c.c,
                  {{QStringLiteral("VALOARE_TEXT"), valoare}, {QStringLiteral("VALOARE_NUM"), 0}});
-}
-
-void ScrieLegatura(TDM &dm, const TCamp &c, int idElev, int idScoala)
-{
-    ScrieValoare(dm.Q8, QStringLiteral("ELEVI"), idElev, c.f, c.p, c.c, {{QStringLiteral("IDF_SCOALA"), idScoala}},
-                 {{QStringLiteral("VALOARE_TEXT"), QStringLiteral("")}, {QStringLiteral("VALOARE_NUM"), 0}});
 }
 } // namespace
 
@@ -172,12 +167,10 @@ void TBazaScolara::Genereaza(TDM &dm)
     for (int e = 1; e <= m_elevi; ++e) {
         TScriere scriere(dm.Tr);
         const int id = dm.InregistrareNoua(QStringLiteral("ELEVI"));
-        for (const TCamp &c : campuri) {
+        for (const TCamp &c : campuri)
             if (c.tabel == QLatin1String("ELEVI"))
                 ScrieCamp(dm, c, QStringLiteral("ELEVI"), id, Valoare(c.tip, c.c, e));
-            else
-                ScrieLegatura(dm, c, id, scoli[e % scoli.size()]);
-        }
+        ScrieLegatura(dm.Q8, id, QStringLiteral("SCOALA"), scoli[e % scoli.size()]);
         scriere.Commit();
     }
 }

@@ -2,20 +2,22 @@
 #include "UEroare.h"
 #include "UPrompter.h"
 
-void ArataEroarea(const std::exception_ptr &eroare)
+QString TextEroare(const std::exception_ptr &eroare)
 {
     try {
         std::rethrow_exception(eroare);
     } catch (const EOprireProces &) {
         throw;
     } catch (const EEroare &e) {
-        UI::Eroare(e.Mesaj());
+        return e.Mesaj();
     } catch (const std::exception &e) {
-        UI::Eroare(QStringLiteral("A aparut o eroare neasteptata: %1").arg(QString::fromLocal8Bit(e.what())));
+        return QStringLiteral("A aparut o eroare neasteptata: %1").arg(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        UI::Eroare(QStringLiteral("A aparut o eroare neasteptata."));
+        return QStringLiteral("A aparut o eroare neasteptata.");
     }
 }
+
+void ArataEroarea(const std::exception_ptr &eroare) { UI::Eroare(TextEroare(eroare)); }
 
 bool IncearcaSiArata(const std::function<void()> &actiune)
 {

@@ -1,6 +1,10 @@
 #pragma once
+#include <QString>
 #include <exception>
 #include <functional>
+
+// The Romanian text of an error an operation raised (EOprireProces is passed on).
+QString TextEroare(const std::exception_ptr &eroare);
 
 // The program's one way of showing an error that an operation raised: a Romanian error box.
 // An EOprireProces is passed on, since it must end the program.

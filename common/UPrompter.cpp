@@ -26,13 +26,10 @@ public:
     {
         QMessageBox::critical(Parinte(), QApplication::applicationName(), text);
     }
-    bool Confirma(const QString &text) override
+    bool Confirma(const QString &text) override { return CutieIntrebare(text, false)->exec() == QMessageBox::Yes; }
+    bool ConfirmaImplicitNu(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                        QMessageBox::Yes | QMessageBox::No, Parinte());
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nu"));
-        return box.exec() == QMessageBox::Yes;
+        return CutieIntrebare(text, true)->exec() == QMessageBox::Yes;
     }
     QString FisierDeDeschis(const QString &titlu, const QString &filtru) override
     {
@@ -57,6 +54,17 @@ TPrompter *Curent() { return g_prompter ? g_prompter : Implicit(); }
 
 } // namespace
 
+std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationName(), text,
+                                             QMessageBox::Yes | QMessageBox::No, Parinte());
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Nu"));
+    box->setDefaultButton(implicitNu ? QMessageBox::No : QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
 TPrompter *SeteazaPrompter(TPrompter *p)
 {
     TPrompter *vechi = g_prompter;
@@ -68,6 +76,7 @@ void Mesaj(const QString &text) { Curent()->Mesaj(text); }
 void Avertizare(const QString &text) { Curent()->Avertizare(text); }
 void Eroare(const QString &text) { Curent()->Eroare(text); }
 bool Confirma(const QString &text) { return Curent()->Confirma(text); }
+bool ConfirmaImplicitNu(const QString &text) { return Curent()->ConfirmaImplicitNu(text); }
 QString FisierDeDeschis(const QString &titlu, const QString &filtru) { return Curent()->FisierDeDeschis(titlu, filtru); }
 int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
 

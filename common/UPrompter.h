@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 // Every message box, confirmation and file dialog of the program goes through here,
@@ -17,6 +19,8 @@ public:
     virtual void Eroare(const QString &text) = 0;
     // Yes/No question; true for Yes.
     virtual bool Confirma(const QString &text) = 0;
+    // The same question with No as the answer Enter gives: for keeping something doubtful.
+    virtual bool ConfirmaImplicitNu(const QString &text) { return Confirma(text); }
     // Empty result when the user cancels.
     virtual QString FisierDeDeschis(const QString &titlu, const QString &filtru) = 0;
     virtual QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) = 0;
@@ -31,9 +35,13 @@ void Mesaj(const QString &text);
 void Avertizare(const QString &text);
 void Eroare(const QString &text);
 bool Confirma(const QString &text);
+bool ConfirmaImplicitNu(const QString &text);
 QString FisierDeDeschis(const QString &titlu, const QString &filtru);
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie = {});
 int Modal(QDialog *dialog);
+
+// The Yes/No box the interactive prompter shows ("Da", "Nu"); Enter answers No when implicitNu.
+std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu);
 
 // Dialog results.
 enum { RezultatOk = 1, RezultatRenunt = 2 };

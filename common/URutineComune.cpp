@@ -195,6 +195,26 @@ QList<QColor> ColorGradient(const QColor &C1, const QColor &C2, int N)
     return culori;
 }
 
+namespace {
+// The county codes in use: 01-46, Bucharest's sectors 41-46 included, 51 and 52 (Calarasi,
+// Giurgiu), 47 and 48 (Bucharest's former sectors 7 and 8), 70 (residents and foreigners).
+bool JudetValid(int jj) { return (jj >= 1 && jj <= 48) || jj == 51 || jj == 52 || jj == 70; }
+
+// The birth date with the centuries the sex digit allows: 1/2 the 1900s, 3/4 the 1800s,
+// 5/6 the 2000s; residents and foreigners (7, 8, 9) carry no century, so 1900s or 2000s.
+bool DataNasteriiValida(int s, int aa, int ll, int zz)
+{
+    const auto in = [&](int secol) { return QDate::isValid(secol + aa, ll, zz); };
+    if (s == 1 || s == 2)
+        return in(1900);
+    if (s == 3 || s == 4)
+        return in(1800);
+    if (s == 5 || s == 6)
+        return in(2000);
+    return s >= 7 && (in(1900) || in(2000));
+}
+} // namespace
+
 bool CnpValid(const QString &S)
 {
     if (S.size() != 13)
@@ -205,11 +225,8 @@ bool CnpValid(const QString &S)
             return false;
         cifre[i] = S[i].unicode() - '0';
     }
-    if (cifre[0] != 1 && cifre[0] != 2 && cifre[0] != 5 && cifre[0] != 6)
-        return false;
-    const int aa = cifre[1] * 10 + cifre[2], ll = cifre[3] * 10 + cifre[4], zz = cifre[5] * 10 + cifre[6];
-    const int an = aa < 5 ? 2000 + aa : 1900 + aa;
-    if (ll == 0 || !QDate::isValid(an, ll, zz))
+    const auto numar = [&cifre](int i) { return cifre[i] * 10 + cifre[i + 1]; };
+    if (!DataNasteriiValida(cifre[0], numar(1), numar(3), numar(5)) || !JudetValid(numar(7)))
         return false;
     static const int ponderi[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
     int suma = 0;

@@ -579,14 +579,15 @@ bool TKelVirtualGrid::event(QEvent *e)
     return TKelCustomDrawGrid::event(e);
 }
 
-void TKelVirtualGrid::IncearcaEditarea()
+bool TKelVirtualGrid::IncearcaEditarea()
 {
     // In-cell editing is not built: the question is asked, and nothing else follows.
     const TKelValoareDate v = ValoareCelula(Col(), Row());
     if (!v.AreValoare() || !OnPotEdita)
-        return;
+        return false;
     bool poate = true;
     OnPotEdita(Linie(Row()), Col(), poate);
+    return poate;
 }
 
 void TKelVirtualGrid::keyPressEvent(QKeyEvent *e)
@@ -602,8 +603,10 @@ void TKelVirtualGrid::keyPressEvent(QKeyEvent *e)
                            || (k >= Qt::Key_F1 && k <= Qt::Key_F11);
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if ((enter && peDate && Col() >= FixedCols()) || (tastaEditare && !enter && peDate)) {
-        e->accept();
-        IncearcaEditarea();
+        // The grid never moves on such a key; one that edits nothing (Enter in a read-only
+        // grid) reaches the window, where it may mean "Ok".
+        if (!IncearcaEditarea())
+            e->ignore();
         return;
     }
     TKelCustomDrawGrid::keyPressEvent(e);

@@ -128,7 +128,8 @@ private:
     // The band of a header level over column Col; false when the column has none.
     bool Banda(int Col, int Nivel, int &Prima, int &Ultima) const;
     void Tick();
-    void IncearcaEditarea();
+    // True when the cell may be edited; false leaves the key to the window.
+    bool IncearcaEditarea();
     void RaporteazaEroarea(const QString &Mesaj);
 
     TKelVirtualGridColumns *m_coloane;

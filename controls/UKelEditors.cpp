@@ -134,21 +134,9 @@ TKelBaseControl::TKelBaseControl(QWidget *Parent) : QWidget(Parent) {}
 
 void TKelBaseControl::FocusNext()
 {
-    QWidget *parinte = parentWidget();
-    if (!parinte)
-        return;
-    // The focus chain is circular over the window; walk it once from the window
-    // so that "after this one" never wraps around.
-    QWidget *fereastra = window();
-    bool dupaMine = false;
-    for (QWidget *w = fereastra->nextInFocusChain(); w && w != fereastra; w = w->nextInFocusChain()) {
-        if (w == this)
-            dupaMine = true;
-        else if (dupaMine && w->parentWidget() == parinte) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    // The same walk as Tab, through the parents, so a container that orders its fields
+    // (a record editor spread over tabs) decides here too.
+    focusNextPrevChild(true);
 }
 
 // ---- TKelFieldBasedControl ----
@@ -312,7 +300,7 @@ void TKelCustomTextEdit::PasteFromClipboard()
 {
     const QString s = QGuiApplication::clipboard()->text();
     if (!s.isEmpty())
-        ReplaceSelection(s);
+        ReplaceSelection(TextDeLipit(s));
 }
 
 void TKelCustomTextEdit::SetKeepSelection(bool Value)
@@ -351,7 +339,10 @@ bool TKelCustomTextEdit::CanAcceptText(QString &Text)
     // Before the window exists its final width is unknown.
     if (!testAttribute(Qt::WA_WState_Created))
         return true;
-    return TextWidth(Text) + 8 < width();
+    // A text that is not wider than the current one never makes things worse: deleting
+    // always works, even in a text that no longer fits (the box got narrower).
+    const int latime = TextWidth(Text);
+    return latime + 8 < width() || latime <= TextWidth(m_text);
 }
 
 void TKelCustomTextEdit::ApplyStateFont(QPainter &Canvas, int State) const
@@ -563,7 +554,13 @@ void TKelCustomTextEdit::keyPressEvent(QKeyEvent *e)
 {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool alt = e->modifiers() & Qt::AltModifier;
     const int key = e->key();
+    // Alt alone belongs to the window (mnemonics); AltGr (Ctrl+Alt) types characters.
+    if (alt && !ctrl) {
+        e->ignore();
+        return;
+    }
     bool tratata;
     if (shift && ctrl)
         tratata = TastaCuCtrlShift(key);
@@ -578,7 +575,7 @@ void TKelCustomTextEdit::keyPressEvent(QKeyEvent *e)
 
     // Printable characters are typed with Shift (capitals) or AltGr (Ctrl+Alt), never with Ctrl alone.
     QString tastat;
-    const bool altGr = ctrl && (e->modifiers() & Qt::AltModifier);
+    const bool altGr = ctrl && alt;
     for (QChar c : (ctrl && !altGr) ? QString() : e->text())
         if (c.unicode() > 31 && c.unicode() != 127)
             tastat += c;
@@ -586,27 +583,44 @@ void TKelCustomTextEdit::keyPressEvent(QKeyEvent *e)
         ReplaceSelection(tastat);
         return;
     }
-    if (shift || ctrl || !e->text().isEmpty())
-        return;   // other combinations and control characters do nothing
-    TKelFieldBasedControl::keyPressEvent(e);
+    // Nothing to do here (Escape, Ctrl+Enter, function keys): the dialog decides.
+    e->ignore();
+}
+
+bool TKelCustomTextEdit::TastaDeEditare(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int k = e->key();
+    const bool sageata = k == Qt::Key_Left || k == Qt::Key_Right;
+    if (m == (Qt::ControlModifier | Qt::ShiftModifier))
+        return sageata;
+    if (m == Qt::ControlModifier)
+        return sageata || k == Qt::Key_C || k == Qt::Key_V || k == Qt::Key_X || k == Qt::Key_Delete;
+    if (m == Qt::ShiftModifier && (sageata || k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Insert
+                                   || k == Qt::Key_Delete))
+        return true;
+    if (m == Qt::NoModifier
+        && (sageata || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End
+            || k == Qt::Key_Backspace || k == Qt::Key_Delete))
+        return true;
+    // Printable characters, typed plainly, with Shift or with AltGr.
+    if (m & Qt::AltModifier && !(m & Qt::ControlModifier))
+        return false;
+    if (m & Qt::ControlModifier && !(m & Qt::AltModifier))
+        return false;
+    for (QChar c : e->text())
+        if (c.unicode() > 31 && c.unicode() != 127)
+            return true;
+    return false;
 }
 
 bool TKelCustomTextEdit::event(QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        // The control takes every key, Tab included, before dialog navigation sees it.
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
-    } else if (e->type() == QEvent::ShortcutOverride) {
-        // Keep the editing keys away from the window's shortcuts.
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier) || !k->text().isEmpty()) {
-            e->accept();
-            return true;
-        }
+    // Tab and Shift+Tab go to the dialog's navigation (QWidget::event); of the window's
+    // shortcuts, only those on the keys the control edits with are kept from firing.
+    if (e->type() == QEvent::ShortcutOverride && TastaDeEditare(static_cast<QKeyEvent *>(e))) {
+        e->accept();
+        return true;
     }
     return TKelFieldBasedControl::event(e);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+class QKeyEvent;
 class QPainter;
 
 // Message a mouse watcher posts when the cursor has left a control.
@@ -103,7 +104,8 @@ class TKelBaseControl : public QWidget
 public:
     explicit TKelBaseControl(QWidget *Parent = nullptr);
     QString Version() const { return QStringLiteral("1.0"); }
-    // Focuses the next sibling in the tab order; no wrap-around.
+    // Focuses the next field of the window as Tab does: labels, hidden and disabled
+    // controls are skipped.
     virtual void FocusNext();
 };
 
@@ -173,6 +175,8 @@ public:
 
     // May adjust Text; false refuses it.
     virtual bool CanAcceptText(QString &Text);
+    // What a paste puts in place of the selection; the base pastes the clipboard as it is.
+    virtual QString TextDeLipit(const QString &Clipboard) const { return Clipboard; }
     virtual void PaintText(QPainter &Canvas, int State);
     virtual void PrepareFont(QPainter &Canvas, int State, bool Normal);
 
@@ -212,6 +216,8 @@ private:
     bool TastaCuCtrl(int Key);
     bool TastaCuCtrlShift(int Key);
     bool TastaSimpla(int Key);
+    // The keys this control acts on, which the window's shortcuts must leave to it.
+    static bool TastaDeEditare(const QKeyEvent *e);
     void PornesteCursor();
 
     QString m_text;

@@ -66,6 +66,17 @@ bool TKelNumEdit::CanAcceptText(QString &Text)
     return TKelTextEdit::CanAcceptText(Text);
 }
 
+QString TKelNumEdit::TextDeLipit(const QString &Clipboard) const
+{
+    auto margine = [](QChar c) { return c != QLatin1Char('\t') && c.isSpace(); };
+    qsizetype i = 0, j = Clipboard.size();
+    while (i < j && margine(Clipboard[i]))
+        ++i;
+    while (j > i && margine(Clipboard[j - 1]))
+        --j;
+    return Clipboard.mid(i, j - i);
+}
+
 qint64 TKelNumEdit::AsCurrency() const
 {
     QString t = Text();

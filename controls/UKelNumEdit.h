@@ -30,6 +30,9 @@ public:
     void SetFaraZecimale(qint64 Value);
 
     bool CanAcceptText(QString &Text) override;
+    // A number copied from a spreadsheet cell comes with blanks and a line break around it;
+    // a tab (several cells) is left for the filter to refuse.
+    QString TextDeLipit(const QString &Clipboard) const override;
     void PaintText(QPainter &Canvas, int State) override;
     void PrepareFont(QPainter &Canvas, int State, bool Normal) override;
 

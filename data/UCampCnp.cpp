@@ -31,16 +31,23 @@ TCampCnp TCampCnp::DinProfil()
 
 int TCampCnp::Elev(const QString &cnp) const
 {
+    const QList<int> elevi = Elevi(cnp);
+    return elevi.isEmpty() ? -1 : elevi.first();
+}
+
+QList<int> TCampCnp::Elevi(const QString &cnp) const
+{
     TCitire citire(DM->Tr);
     TQuery &q = DM->Q1;
+    TInchide inchide(q);
     q.SQL(QStringLiteral("SELECT ID_ELEVI FROM \"DATE\" WHERE (VALOARE_TEXT=:CNP) AND (COD_FORMULAR=:FORMULAR) AND "
-                         "(COD_PAGINA=:PAGINA) AND (COD_CAMP=:CAMP)"));
+                         "(COD_PAGINA=:PAGINA) AND (COD_CAMP=:CAMP) AND (ID_ELEVI IS NOT NULL) ORDER BY ID_ELEVI"));
     q.Param(QStringLiteral("CNP"), cnp);
     q.Param(QStringLiteral("FORMULAR"), Formular);
     q.Param(QStringLiteral("PAGINA"), Pagina);
     q.Param(QStringLiteral("CAMP"), Camp);
-    q.Open();
-    const int id = q.Eof() ? -1 : q.Intreg(QStringLiteral("ID_ELEVI"));
-    q.Close();
-    return id;
+    QList<int> elevi;
+    for (q.Open(); !q.Eof(); q.Next())
+        elevi << q.Intreg(QStringLiteral("ID_ELEVI"));
+    return elevi;
 }

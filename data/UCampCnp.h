@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // The field students are matched on by their personal numeric code.
@@ -11,4 +12,6 @@ struct TCampCnp
     static TCampCnp DinProfil();
     // The student whose CNP this is, or -1. Uses Q1.
     int Elev(const QString &cnp) const;
+    // Every student whose CNP this is, in id order. Uses Q1.
+    QList<int> Elevi(const QString &cnp) const;
 };

@@ -1,10 +1,14 @@
 #include "UDm.h"
+#include "UCopiiDeSiguranta.h"
 #include "UDirectorProgram.h"
 #include "UEroareBaza.h"
+#include "UMesajBaza.h"
+#include "UMotivFisier.h"
 #include "UEroare.h"
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
 #include "UScrieValoare.h"
+#include "USemnaleOprire.h"
 #include "UTabele.h"
 
 #include <QDir>
@@ -52,6 +56,14 @@ TDM::~TDM()
         DM = nullptr;
 }
 
+void TDM::Deconecteaza()
+{
+    Tr.Rollback();
+    for (TQuery *q : {&Q1, &Q2, &Q3, &Q5, &Q6, &Q7, &Q8, &Q_GENERIC_LIST})
+        *q = TQuery(Db, &Tr);
+    Db.close();
+}
+
 void TDM::DataModuleCreate()
 {
     const TClasaProfil *profil = ProfilInregistrat();
@@ -64,7 +76,11 @@ void TDM::DataModuleCreate()
     } else {
         GasesteFisierulLocal(profil->NumeBazaDeDate());
     }
+    if (Stare)
+        Stare(QStringLiteral("Se deschide baza de date %1...").arg(QFileInfo(m_fisier).fileName()));
     DeschideBaza();
+    if (Stare)
+        Stare(QStringLiteral("Se verifica structura bazei de date..."));
     ActualizeazaVersiune();
     SincronizeazaTabele();
     PregatesteTabele();
@@ -74,26 +90,37 @@ void TDM::DataModuleCreate()
 
 void TDM::GasesteFisierulLocal(const QString &nume)
 {
-    const QString folder = DirectorProgram() + QStringLiteral("DB");
+    const QString folder = DirectorDate() + QStringLiteral("DB");
     QDir().mkpath(folder);
     m_fisier = folder + QLatin1Char('/') + nume + QStringLiteral(".FDB");
-    if (!QFileInfo::exists(m_fisier)) {
+    m_creata = !QFileInfo::exists(m_fisier);
+    if (m_creata) {
         const QString blank = DirectorProgram() + QStringLiteral("BLANK.FDB");
         if (!QFileInfo::exists(blank)) {
             UI::Avertizare(QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date \"BLANK\" pentru "
-                                          "initializare.\nDB Curent:%1\r\nDB Blank:%2")
+                                          "initializare.\nDB Curent:%1\r\nDB Blank:%2\r\n"
+                                          "Reinstalati programul: fisierul BLANK.FDB vine cu el.")
                                .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank)));
             throw EOprireProces(1);
         }
         // Copied under another name and renamed, so an interrupted copy never leaves
-        // a half database where the program would open it next time.
-        const QString temp = m_fisier + QStringLiteral(".tmp");
+        // a half database where the program would open it next time. The name is this
+        // process's own: a second copy of the program may make the file at the same moment,
+        // and then the first one renamed is the database of both.
+        const QString temp = m_fisier + QStringLiteral(".%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
+        const bool copiat = QFile::copy(blank, temp);
+        const bool redenumit = copiat && QFile::rename(temp, m_fisier);
         QFile::remove(temp);
-        if (!QFile::copy(blank, temp) || !QFile::rename(temp, m_fisier)) {
-            QFile::remove(temp);
-            throw EEroare(QStringLiteral("Nu pot crea baza de date \"%1\" din \"%2\".")
-                              .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank)));
+        if (copiat && !redenumit && QFileInfo::exists(m_fisier))
+            return;
+        if (!redenumit) {
+            throw EEroare(QStringLiteral("Nu pot crea baza de date \"%1\" din \"%2\": %3")
+                              .arg(QDir::toNativeSeparators(m_fisier), QDir::toNativeSeparators(blank),
+                                   QFileInfo(blank).isReadable() && QFileInfo(blank).isFile()
+                                       ? MotivDosarNescris(folder)
+                                       : MotivFisierNecitit(blank) + QStringLiteral(". Reinstalati programul.")));
         }
+        m_blankCopiat = blank;
         QFile::setPermissions(m_fisier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
 }
@@ -105,27 +132,62 @@ void TDM::DeschideBaza()
     Db.setPassword(m_conexiune.Parola);
     // The database is UTF8, so no typed letter is lost on the way.
     Db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (Db.open())
+    if (Db.open()) {
+        // The engine has just put its own handlers on the stop signals.
+        TSemnaleOprire::Reia();
+        VerificaTabeleleDeBaza();
         return;
+    }
+    const QSqlError eroare = Db.lastError();
     if (m_conexiune.PeServer())
-        throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\" de pe serverul %2:\n%3")
-                          .arg(m_conexiune.Cale, m_conexiune.Server, Db.lastError().text()));
-    throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\":\n%2")
-                      .arg(QDir::toNativeSeparators(m_fisier), Db.lastError().text()));
+        throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\" de pe serverul %2: %3")
+                          .arg(m_conexiune.Cale, m_conexiune.Server, MesajBaza::MotivSiSfat(eroare)));
+    if (!m_blankCopiat.isEmpty() && MesajBaza::Cauza(eroare) == MesajBaza::ECauza::Deteriorata) {
+        // The copy holds nothing yet: it goes, so the next start copies a sound blank database.
+        QFile::remove(m_fisier);
+        throw EEroare(QStringLiteral("Baza de date goala \"%1\", din care se face baza de date la prima pornire, este "
+                                     "deteriorata. Reinstalati programul: fisierul vine cu el.")
+                          .arg(QDir::toNativeSeparators(m_blankCopiat)));
+    }
+    throw EEroare(MesajBaza::Deschidere(m_fisier, eroare));
+}
+
+void TDM::VerificaTabeleleDeBaza()
+{
+    TCitire citire(Tr);
+    QStringList lipsa;
+    for (const char *t : {"CONFID_DB", "PROFIL_DIPLOMA", "TABELE", "TIPURI_DE_DATE", "DATE", "ELEVI"}) {
+        const QString tabel = QString::fromLatin1(t);
+        if (!Exista(QStringLiteral("select RDB$RELATION_NAME from RDB$RELATIONS where RDB$RELATION_NAME = :NUME"),
+                    QStringLiteral("NUME"), tabel))
+            lipsa << tabel;
+    }
+    if (lipsa.isEmpty())
+        return;
+    throw EEroare(QStringLiteral("Fisierul \"%1\" este o baza de date Firebird, dar nu a acestui program (nu are %2 %3). "
+                                 "Verificati ca este fisierul bun; altfel mutati-l in alt dosar si programul va crea la "
+                                 "pornire o baza de date noua, goala.")
+                      .arg(QDir::toNativeSeparators(m_fisier),
+                           lipsa.size() == 1 ? QStringLiteral("tabela") : QStringLiteral("tabelele"),
+                           lipsa.join(QStringLiteral(", "))));
 }
 
 void TDM::ActualizeazaVersiune()
 {
+    if (!m_creata && TCopiiDeSiguranta::Disponibile() && VersiuneaBazei() < VersiuneCurenta) {
+        try {
+            TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeActualizare);
+        } catch (const EEroare &e) {
+            throw EEroare(QStringLiteral("Baza de date \"%1\" trebuie actualizata la versiunea noua a programului, dar "
+                                         "copia ei de siguranta nu a putut fi facuta, asa ca nu a fost schimbata.\n%2")
+                              .arg(QDir::toNativeSeparators(m_fisier), e.Mesaj()));
+        }
+    }
     // Each step reads the version again under the start-up lock: a workstation that
     // started at the same time may have done it already.
     const auto pas = [this](int versiune, const QString &ddl) {
         PasDePornire([&] {
-            Q1.SQL(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB"));
-            Q1.Open();
-            // No row or no value: the base schema.
-            const int v = Q1.Intreg(QStringLiteral("VERSIUNE"), 1);
-            Q1.Close();
-            if (v >= versiune)
+            if (VersiuneaBazei() >= versiune)
                 return;
             DDL(Q1, ddl);
             ScrieVersiunea(versiune);
@@ -133,6 +195,15 @@ void TDM::ActualizeazaVersiune()
     };
     pas(2, QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD LATIME_SUGERATA INTEGER, ADD COD_LINIE VARCHAR(32)"));
     pas(3, QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD ORDINE INTEGER"));
+}
+
+int TDM::VersiuneaBazei()
+{
+    TCitire citire(Tr);
+    TInchide inchide(Q1);
+    Q1.SQL(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB"));
+    Q1.Open();
+    return Q1.Intreg(QStringLiteral("VERSIUNE"), 1);
 }
 
 void TDM::ScrieVersiunea(int v)
@@ -264,16 +335,20 @@ void TDM::AdaugaCheiStraine(const QString &t)
     }
 }
 
-void TDM::PregatesteTabele()
+QStringList TDM::TabeleInregistrari()
 {
     QStringList tabele;
-    {
-        TCitire citire(Tr);
-        Q1.SQL(QStringLiteral("select NUME_TABEL from TABELE"));
-        for (Q1.Open(); !Q1.Eof(); Q1.Next())
-            tabele << Q1.Text(QStringLiteral("NUME_TABEL")).trimmed();
-        Q1.Close();
-    }
+    TCitire citire(Tr);
+    TInchide inchide(Q1);
+    Q1.SQL(QStringLiteral("select NUME_TABEL from TABELE"));
+    for (Q1.Open(); !Q1.Eof(); Q1.Next())
+        tabele << Q1.Text(QStringLiteral("NUME_TABEL")).trimmed();
+    return tabele;
+}
+
+void TDM::PregatesteTabele()
+{
+    const QStringList tabele = TabeleInregistrari();
     using PasTabel = void (TDM::*)(const QString &);
     const PasTabel pasi[] = {&TDM::CreeazaTabel, &TDM::AdaugaCheiePrimara, &TDM::CreeazaGenerator,
                         &TDM::AdaugaColoaneLegatura, &TDM::AdaugaCheiStraine};
@@ -399,8 +474,9 @@ void TDM::SincronizeazaProfil()
     const TClasaProfil *clasa = ProfilInregistrat();
     if (!clasa)
         throw EEroare(QStringLiteral("Nu ai inclus nici o \"lista profil\""));
-    // Loaded before anything is written: a bad profile file leaves the table as it was.
+    // Loaded and checked before anything is written: a bad profile file leaves the table as it was.
     const std::unique_ptr<TListaLiniiProfilDiploma> profil = clasa->Create();
+    profil->Verifica(TabeleInregistrari());
     PasDePornire([&] {
         QSet<QString> chei;
         const auto cheie = [](const QString &f, const QString &p, const QString &c) {
@@ -413,6 +489,13 @@ void TDM::SincronizeazaProfil()
             Q1.ParamCod(l.CodFormular, l.CodPagina, l.CodCamp);
             Q1.Open();
             const bool exista = !Q1.Eof();
+            // A field the profile now links to a twin, whose inheritance the user never had a
+            // reason to choose: values typed into it before keep printing, the empty ones
+            // inherit ("OPTIONAL"). "DA" would hide what was typed.
+            const bool legaturaNoua = exista && Q1.Text(QStringLiteral("SIMILAR_CU")).trimmed().isEmpty()
+                                      && !l.SimilarCu.trimmed().isEmpty()
+                                      && (Q1.Text(QStringLiteral("ONOREZ_SIMILAR")).isEmpty()
+                                          || Q1.Text(QStringLiteral("ONOREZ_SIMILAR")).toUpper() == QLatin1String("DA"));
             Q1.Close();
             Q1.SQL(exista
                        ? QStringLiteral("update    PROFIL_DIPLOMA set    SIMILAR_CU = :SIMILAR_CU, ETICHETA_EDITOR = "
@@ -438,6 +521,12 @@ void TDM::SincronizeazaProfil()
             Q1.Param(QStringLiteral("COD_LINIE"), l.CodLinie);
             Q1.Param(QStringLiteral("ORDINE"), l.Ordine);
             Q1.ExecSQL();
+            if (legaturaNoua) {
+                Q1.SQL(QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = 'OPTIONAL' where (COD_FORMULAR = "
+                                      ":COD_FORMULAR) and (COD_PAGINA = :COD_PAGINA) and (COD_CAMP = :COD_CAMP)"));
+                Q1.ParamCod(l.CodFormular, l.CodPagina, l.CodCamp);
+                Q1.ExecSQL();
+            }
         }
         // Rows of fields the profile no longer has go away (and only those).
         struct TCheie
@@ -466,7 +555,23 @@ QString TDM::ParseExp(const QString &expresie, int idElev, int idInregistrare)
 {
     if (!Tr.Active())
         throw EEroare(QStringLiteral("Tranzactia trebuie sa fie activa in momentul apelarii procedurii ParseExp"));
-    QString rez, cod;
+    QString rez;
+    for (const TParteExpresie &p : ImparteExpresia(expresie)) {
+        if (!p.Cod) {
+            rez += p.Text;
+            continue;
+        }
+        QString f, pg, c;
+        DescompuneCod(p.Text, f, pg, c);
+        rez += CitesteValoare(f, pg, c, idElev, idInregistrare);
+    }
+    return rez;
+}
+
+QList<TDM::TParteExpresie> TDM::ImparteExpresia(const QString &expresie)
+{
+    QList<TParteExpresie> parti;
+    QString text, cod;
     bool inauntru = false;
     for (const QChar c : expresie) {
         if (!inauntru) {
@@ -474,18 +579,21 @@ QString TDM::ParseExp(const QString &expresie, int idElev, int idInregistrare)
                 inauntru = true;
                 cod.clear();
             } else {
-                rez += c;
+                text += c;
             }
         } else if (c == QLatin1Char('}')) {
-            QString f, p, k;
-            DescompuneCod(cod, f, p, k);
-            rez += CitesteValoare(f, p, k, idElev, idInregistrare);
+            if (!text.isEmpty())
+                parti.append({text, false});
+            text.clear();
+            parti.append({cod, true});
             inauntru = false;
         } else {
             cod += c;
         }
     }
-    return rez;
+    if (!text.isEmpty())
+        parti.append({text, false});
+    return parti;
 }
 
 QString TDM::CitesteValoare(const QString &formular, const QString &pagina, const QString &camp, int idElev,
@@ -612,12 +720,14 @@ int TDM::InregistrareNoua(const QString &tabel)
     return id;
 }
 
-void TDM::StergeInregistrarea(const QString &tabel, int id)
+void TDM::StergeInregistrarile(const QString &tabel, const QList<int> &id)
 {
     ScrieInTranzactie(Tr, [&] {
-        Q1.SQL(QStringLiteral("delete from %1 where ID_%1 = :ID").arg(tabel));
-        Q1.Param(QStringLiteral("ID"), id);
-        Q1.ExecSQL();
+        for (const int i : id) {
+            Q1.SQL(QStringLiteral("delete from %1 where ID_%1 = :ID").arg(tabel));
+            Q1.Param(QStringLiteral("ID"), i);
+            Q1.ExecSQL();
+        }
     });
 }
 

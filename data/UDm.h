@@ -19,12 +19,17 @@ public:
 
     // Finds or creates the database file, opens it and brings it up to date.
     void DataModuleCreate();
+    // Closes the connection (no transaction left), e.g. to put a restored database in place;
+    // DataModuleCreate opens it again.
+    void Deconecteaza();
 
     void ActualizeazaVersiune();
     void SincronizeazaTabele();
     void PregatesteTabele();
     void CompleteazaTipuriDeDate();
     void SincronizeazaProfil();
+    // The record tables (TABELE), in the order the database returns them.
+    QStringList TabeleInregistrari();
 
     // The value of one field for a student (IdElev) or a record (IdInregistrare); -1 for none.
     QString CitesteValoare(const QString &formular, const QString &pagina, const QString &camp, int idElev,
@@ -33,11 +38,20 @@ public:
     TLinieProfilCitita LinieProfil(const QString &formular, const QString &pagina, const QString &camp);
     // Replaces every {FORMULAR.PAG.CAMP} by the field's value; a transaction must be active.
     QString ParseExp(const QString &expresie, int idElev, int idInregistrare);
+    // The pieces of an expression in order: plain text, and field codes (Cod set) without braces;
+    // a code still open at the end is dropped.
+    struct TParteExpresie
+    {
+        QString Text;
+        bool Cod = false;
+    };
+    static QList<TParteExpresie> ImparteExpresia(const QString &expresie);
 
     // A new row of a record table, with its id from the table's generator; inside a writer's transaction.
     int InregistrareNoua(const QString &tabel);
-    // Deletes one record in its own transaction; its values and links go with the cascades.
-    void StergeInregistrarea(const QString &tabel, int id);
+    // Deletes records in one transaction of their own, all of them or none; their values and
+    // links go with the cascades.
+    void StergeInregistrarile(const QString &tabel, const QList<int> &id);
 
     static void DescompuneCod(const QString &cod, QString &formular, QString &pagina, QString &camp);
     static QString SeparaCuvinte(const QString &text);
@@ -45,7 +59,11 @@ public:
     static const int VersiuneCurenta = 3;
 
     QString FisierBazaDeDate() const { return m_fisier; }
+    const TConexiune &Conexiune() const { return m_conexiune; }
     int NumarComenziDDL() const { return m_ddl; }   // statements that changed the schema in this run
+
+    // Hears, during DataModuleCreate, what is being done (the splash shows it).
+    std::function<void(const QString &)> Stare;
 
     // The read-only pass in progress, if any (set by TCitireInBloc).
     TValoriInBloc *Bloc = nullptr;
@@ -57,6 +75,10 @@ public:
 private:
     void GasesteFisierulLocal(const QString &nume);
     void DeschideBaza();
+    // No row or no value: the base schema.
+    int VersiuneaBazei();
+    // A database of another program: the tables of the base schema are missing.
+    void VerificaTabeleleDeBaza();
     void ScrieVersiunea(int v);
     // One try of a start-up step, in its own transaction under the start-up lock.
     void Pas(const std::function<void()> &pas);
@@ -82,8 +104,10 @@ private:
 
     QString m_numeConexiune;
     QString m_fisier;
+    QString m_blankCopiat;   // the blank database the file was made from in this run, if it was
     TConexiune m_conexiune;
     int m_ddl = 0;
+    bool m_creata = false;   // copied from the blank database by this start
 };
 
 // The one data module of the program; set while it exists.

@@ -60,19 +60,23 @@ void TModificaLinieProfil::IncarcaLinie(const QString &codFormular, const QStrin
     const QString os = q.Text(QStringLiteral("ONOREZ_SIMILAR"));
     m_asociatCu = q.Text(QStringLiteral("ASOCIAT_CU"));
     q.Close();
-    RzComboBox1->setCurrentIndex(os == QLatin1String("DA") ? 0 : os == QLatin1String("SELECTIV") ? 1 : 2);
-    int ales = -1;
+    // "OPTIONAL" (own value when there is one, else the inherited one) is shown as it is, so
+    // an "Ok" given for the owner table does not turn it into "NU".
+    if (os == QLatin1String("OPTIONAL"))
+        RzComboBox1->addItem(os);
+    const int ales = os.isEmpty() ? -1 : RzComboBox1->findText(os);
+    RzComboBox1->setCurrentIndex(ales >= 0 ? ales : 2);
+    int tabel = -1;
     for (int i = 0; i < RzComboBox2->count(); ++i) {
         if (RzComboBox2->itemText(i) == m_asociatCu)
-            ales = i;
+            tabel = i;
     }
-    RzComboBox2->setCurrentIndex(ales);
+    RzComboBox2->setCurrentIndex(tabel);
 }
 
 void TModificaLinieProfil::RzBitBtn1Click()
 {
-    static const char *const valori[] = {"DA", "SELECTIV", "NU"};
-    const int i = RzComboBox1->currentIndex();
+    const QString onorez = RzComboBox1->currentIndex() >= 0 ? RzComboBox1->currentText() : QStringLiteral("NU");
     // No table chosen (the stored one is not a record table): the stored owner stays.
     const QString asociat = RzComboBox2->currentIndex() >= 0 ? RzComboBox2->currentText() : m_asociatCu;
     const bool salvat = IncearcaSiArata([&] {
@@ -81,7 +85,7 @@ void TModificaLinieProfil::RzBitBtn1Click()
             q.SQL(QStringLiteral("update    PROFIL_DIPLOMA set    ONOREZ_SIMILAR = :ONOREZ_SIMILAR, ASOCIAT_CU = "
                                  ":ASOCIAT_CU where    (COD_FORMULAR = :COD_FORMULAR)    and    (COD_PAGINA = "
                                  ":COD_PAGINA)    and    (COD_CAMP = :COD_CAMP)"));
-            q.Param(QStringLiteral("ONOREZ_SIMILAR"), QString::fromLatin1(valori[i >= 0 && i < 2 ? i : 2]));
+            q.Param(QStringLiteral("ONOREZ_SIMILAR"), onorez);
             q.Param(QStringLiteral("ASOCIAT_CU"), asociat);
             q.ParamCod(CodFormular, CodPagina, CodCamp);
             q.ExecSQL();

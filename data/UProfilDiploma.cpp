@@ -3,8 +3,11 @@
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
 #include "UInregistrare.h"
+#include "UMotivFisier.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 std::optional<TClasaProfil> g_profil;
@@ -45,7 +48,7 @@ QString TListaLiniiProfilDiploma::CampuriTabel(const QString &tabel)
     TCitire citire(DM->Tr);
     TQuery &q = DM->Q_GENERIC_LIST;
     q.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE (ASOCIAT_CU=:ASOCIAT_CU) "
-                         "AND (ONOREZ_SIMILAR='DA')"));
+                         "AND (ONOREZ_SIMILAR='DA') ORDER BY ORDINE, COD_FORMULAR, COD_PAGINA, COD_CAMP"));
     q.Param(QStringLiteral("ASOCIAT_CU"), tabel);
     QString rez;
     for (q.Open(); !q.Eof(); q.Next()) {
@@ -60,10 +63,57 @@ QString TListaLiniiProfilDiploma::CampuriTabel(const QString &tabel)
 
 void TListaLiniiProfilDiploma::IncarcaDinFisier(const QString &numeFisier)
 {
+    const QString reinstalati = QStringLiteral("Fara el programul nu stie ce date are un elev. Reinstalati programul: "
+                                               "fisierul vine cu el.");
     QFile f(numeFisier);
     if (!f.open(QIODevice::ReadOnly))
-        throw EEroare(QStringLiteral("Nu pot deschide fisierul de profil \"%1\": %2").arg(numeFisier, f.errorString()));
-    IncarcaDinDate(f.readAll());
+        throw EEroare(QStringLiteral("Nu pot deschide fisierul de profil: %1. %2").arg(MotivFisierNecitit(numeFisier), reinstalati));
+    try {
+        IncarcaDinDate(f.readAll());
+    } catch (const EEroare &e) {
+        // The reader's own texts, "Fisier deteriorat: ..." and the format's "Invalid stream",
+        // get the file's name; any other message already says what it is about.
+        const QString &m = e.Mesaj();
+        const QString prefix = QStringLiteral("Fisier deteriorat: ");
+        QString detaliu;
+        if (m.startsWith(QLatin1String("Invalid"), Qt::CaseInsensitive))
+            detaliu = QStringLiteral("structura lui nu este cea asteptata.");
+        else if (m.startsWith(prefix))
+            detaliu = m.mid(prefix.size());
+        else
+            throw;
+        throw EEroare(QStringLiteral("Fisierul de profil \"%1\" este deteriorat: %2 %3")
+                          .arg(QDir::toNativeSeparators(numeFisier), detaliu, reinstalati));
+    }
+    NumeFisier = numeFisier;
+}
+
+void TListaLiniiProfilDiploma::Verifica(const QStringList &tabele) const
+{
+    const QString fisier = NumeFisier.isEmpty() ? QStringLiteral("Profilul diplomei")
+                                                : QStringLiteral("Fisierul de profil \"%1\"").arg(QDir::toNativeSeparators(NumeFisier));
+    const QString neschimbat = QStringLiteral("\nProgramul nu porneste cu acest profil; campurile din baza de date au ramas "
+                                              "neschimbate.");
+    if (Linii.empty())
+        throw EEroare(fisier + QStringLiteral(" nu contine nici o linie (nici un camp).") + neschimbat);
+    for (size_t i = 0; i < Linii.size(); ++i) {
+        const TLinieProfilDiploma &l = Linii[i];
+        if (!tabele.contains(l.AsociatCu))
+            throw EEroare(fisier
+                          + QStringLiteral(", linia %1 (%2.%3.%4): campul apartine tabelului \"%5\", care nu este un tabel "
+                                           "de inregistrari (%6).")
+                                .arg(i + 1)
+                                .arg(l.CodFormular, l.CodPagina, l.CodCamp, l.AsociatCu, tabele.join(QStringLiteral(", ")))
+                          + neschimbat);
+    }
+    const bool areCnp = std::any_of(Linii.begin(), Linii.end(), [](const TLinieProfilDiploma &l) {
+        return l.TipDeDate == QLatin1String("CNP") && l.AsociatCu == QLatin1String("ELEVI");
+    });
+    if (!areCnp)
+        throw EEroare(fisier
+                      + QStringLiteral(" nu are nici un camp de tip CNP al elevilor (tip \"CNP\", tabelul ELEVI); fara el "
+                                       "elevii nu pot fi gasiti dupa CNP.")
+                      + neschimbat);
 }
 
 void TListaLiniiProfilDiploma::IncarcaDinDate(const QByteArray &date)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     static QString CampuriTabel(const QString &tabel);
 
     void IncarcaDinFisier(const QString &numeFisier);
+    // Refuses a profile the program cannot work with: no line, no CNP field of the students
+    // (students are found by it), a line owned by a table that is not one of Tabele. The
+    // Romanian error names the file and the line.
+    void Verifica(const QStringList &tabele) const;
     // The file's bytes: a title, then the profile. EEroare when they are damaged.
     void IncarcaDinDate(const QByteArray &date);
     void CitesteProfil(TCititorFlux &reader);
@@ -53,6 +58,7 @@ public:
 
     std::vector<TLinieProfilDiploma> Linii;
     TListaFormulareDiploma Formulare;
+    QString NumeFisier;   // the file it was loaded from, if any
 };
 
 // The "class" of a profile: its name, constructor and class operations.

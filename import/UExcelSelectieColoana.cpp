@@ -7,6 +7,7 @@
 #include "UPrompter.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -52,8 +53,11 @@ TExcelSelectieColoana::TExcelSelectieColoana(QWidget *owner) : QDialog(owner)
 
     auto *jos = new QWidget(this);
     jos->setObjectName(QStringLiteral("RzPanel2"));
-    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("Ok"), jos);
-    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("Renunt"), jos);
+    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Ok"), jos);
+    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Renunt"), jos);
+    // Enter is the dialog's own (below): in the grid it is "Ok", on a button it presses that one.
+    for (QPushButton *b : {RzBitBtn1, RzBitBtn2})
+        b->setAutoDefault(false);
     auto *lj = new QHBoxLayout(jos);
     lj->setContentsMargins(8, 4, 8, 4);
     lj->addStretch();
@@ -147,3 +151,15 @@ void TExcelSelectieColoana::RzBitBtn1Click()
 }
 
 void TExcelSelectieColoana::RzBitBtn2Click() { done(UI::RezultatRenunt); }
+
+void TExcelSelectieColoana::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
+            b->click();
+        else
+            RzBitBtn1Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -39,6 +39,10 @@ public Q_SLOTS:
     void RzBitBtn1Click();
     void RzBitBtn2Click();
 
+protected:
+    // Enter, once a column is picked, is "Ok".
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void FormCreate();
     void GSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);

@@ -2,6 +2,7 @@
 
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
+#include "UCopiiDeSiguranta.h"
 #include "UCentreazaForm.h"
 #include "UDeschideRegistru.h"
 #include "UDm.h"
@@ -437,6 +438,8 @@ void TImportExcelExpert::Importa()
     for (const TKelExcelImportFrame *f : std::as_const(PaginiCampuri))
         surse << f->Sursa();
     TPreluareElevi preluare(ColoaneExcel, RzButtonEdit1->text(), surse);
+    if (!TCopiiDeSiguranta::InainteDeImport())
+        return;
 
     const int total = ColoaneExcel.NrRanduri();
     int faraCnp = 0;

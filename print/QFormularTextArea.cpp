@@ -487,7 +487,7 @@ TListaParticularizareTextArea &TListaParticularizareTextArea::Instanta()
 
 void TListaParticularizareTextArea::Uita() { g_lista.reset(); }
 
-QString TListaParticularizareTextArea::NumeFisier() { return FisierProgram(QStringLiteral("licenta.lic")); }
+QString TListaParticularizareTextArea::NumeFisier() { return FisierDate(QStringLiteral("licenta.lic")); }
 
 QList<TParticularizareTextArea> TListaParticularizareTextArea::Citeste(const QByteArray &date)
 {

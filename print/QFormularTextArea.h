@@ -239,7 +239,8 @@ struct TParticularizareTextArea
     bool operator==(const TParticularizareTextArea &o) const;
 };
 
-// The customizations of every area of every layout, kept in "licenta.lic" beside the program.
+// The customizations of every area of every layout, kept in "licenta.lic" in the data folder (beside the
+// program unless it is a system-wide install).
 class TListaParticularizareTextArea
 {
 public:

@@ -3,7 +3,9 @@
 #include "UDirectorProgram.h"
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
+#include "UMotivFisier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -26,7 +28,9 @@ QString NumeFisier(const QString &cale)
 
 [[noreturn]] void Deteriorat(const QString &fisier, const QString &ce)
 {
-    throw EEroare(QStringLiteral("Fisierul de resurse externe \"%1\" este deteriorat: %2.").arg(fisier, ce));
+    throw EEroare(QStringLiteral("Fisierul de resurse externe \"%1\" este deteriorat: %2. Reinstalati programul: "
+                                 "fisierul vine cu el.")
+                      .arg(QDir::toNativeSeparators(fisier), ce));
 }
 
 } // namespace
@@ -81,7 +85,7 @@ TResursaExterna OpenExternalResource(const QString &indicativ)
 
     QFile f(cale);
     if (!f.open(QIODevice::ReadOnly))
-        throw EEroare(QStringLiteral("Nu pot deschide fisierul de resurse externe \"%1\": %2").arg(cale, f.errorString()));
+        throw EEroare(QStringLiteral("Nu pot deschide fisierul de resurse externe: %1.").arg(MotivFisierNecitit(cale)));
     return ResursaExterna::Citeste(f, indicativ.mid(sep + 1).trimmed(), cale);
 }
 

@@ -2,6 +2,7 @@
 
 #include "UCentreazaForm.h"
 #include "UEroare.h"
+#include "UNoteInLitere.h"
 #include "UPrompter.h"
 
 #include <QLabel>
@@ -21,16 +22,50 @@ QString TInfoGlobal2005::CheieGlobal()
     return QStringLiteral("Software\\Tavrin SOFT\\Velunda\\") + QStringLiteral("2009") + QStringLiteral("\\Global");
 }
 
-TInfoGlobal2005::TInfoGlobal2005() : TKelRegistryClass(CheieGlobal()) { Incarca(); }
-
-TInfoGlobal2005::~TInfoGlobal2005()
+TInfoGlobal2005::TInfoGlobal2005(TMod mod) : TKelRegistryClass(CheieGlobal(), mod)
 {
-    try {
-        Salveaza();
-    } catch (const EEroare &e) {
-        // A destructor cannot raise; the user still learns that nothing was stored.
-        UI::Eroare(e.Mesaj());
+    Incarca();
+    const auto verifica = [this](const char *nume, QString &valoare, const QStringList &permise) {
+        if (valoare.isEmpty() || permise.contains(valoare))
+            return;
+        const QString stocata = valoare;
+        valoare.clear();
+        Deteriorata(QLatin1String(nume), stocata);
+    };
+    verifica("NotaDiploma", m_notaDiploma, TEditorConfigGlobal::Moduri);
+    verifica("MedieDiploma", m_medieDiploma, TEditorConfigGlobal::Moduri);
+    verifica("NotaCotor", m_notaCotor, TEditorConfigGlobal::Moduri);
+    verifica("MedieCotor", m_medieCotor, TEditorConfigGlobal::Moduri);
+    verifica("ScriuCuLitereMari", m_litereMari, {QStringLiteral("0"), QStringLiteral("1")});
+}
+
+TInfoGlobal2005::~TInfoGlobal2005() { SalveazaLaSfarsit(); }
+
+int TInfoGlobal2005::Mod(int rol) const
+{
+    namespace N = NoteInLitere;
+    switch (rol) {
+    case N::NotaDiploma: return N::ModDinText(m_notaDiploma);
+    case N::NotaCotor: return N::ModDinText(m_notaCotor);
+    case N::MedieDiploma: return N::ModDinText(m_medieDiploma);
+    case N::MedieCotor: return N::ModDinText(m_medieCotor);
+    default: return N::Nota;
     }
+}
+
+QString TInfoGlobal2005::ValoareFolosita(const QString &nume) const
+{
+    if (nume == QLatin1String("ScriuCuLitereMari"))
+        return LitereMari() ? QStringLiteral("scrierea cu LITERE MARI") : QStringLiteral("scrierea cu litere mici");
+    if (nume.startsWith(QLatin1String("Nota")) || nume.startsWith(QLatin1String("Medie")))
+        return QStringLiteral("modul ") + TEditorConfigGlobal::Moduri.value(
+                   NoteInLitere::ModDinText(property(nume.toLatin1().constData()).toString()));
+    return TKelRegistryClass::ValoareFolosita(nume);
+}
+
+QString TInfoGlobal2005::Unde() const
+{
+    return QStringLiteral("Alegeti valoarea dorita in \"Configurare nota\" si apasati \"Ok\".");
 }
 
 // ---------------------------------------------------------------- mode boxes
@@ -222,42 +257,35 @@ TEditorConfigGlobal::TEditorConfigGlobal(QWidget *parent) : QDialog(parent)
 
 void TEditorConfigGlobal::FormCreate()
 {
-    TInfoGlobal2005 info;
+    // The boxes show what the printing does now; opening the dialog writes nothing.
+    const TInfoGlobal2005 info(TInfoGlobal2005::DoarCitire);
     RzComboBox1->setCurrentText(info.SufixFete().isEmpty() ? QStringLiteral("dra") : info.SufixFete());
     RzComboBox2->setCurrentText(info.SufixBaieti().isEmpty() ? QStringLiteral("domnul") : info.SufixBaieti());
-    if (info.NotaDiploma().isEmpty())
-        info.SetNotaDiploma(QStringLiteral("NOTA/LITERE"));
-    if (info.NotaCotor().isEmpty())
-        info.SetNotaCotor(QStringLiteral("NOTA(PROCENT)"));
-    if (info.MedieDiploma().isEmpty())
-        info.SetMedieDiploma(QStringLiteral("NOTA/LITERE"));
-    if (info.MedieCotor().isEmpty())
-        info.SetMedieCotor(QStringLiteral("NOTA(PROCENT)"));
-    RzComboBox3->setCurrentIndex(Moduri.indexOf(info.NotaDiploma()));
-    RzComboBox4->setCurrentIndex(Moduri.indexOf(info.MedieDiploma()));
-    RzComboBox5->setCurrentIndex(Moduri.indexOf(info.NotaCotor()));
-    RzComboBox6->setCurrentIndex(Moduri.indexOf(info.MedieCotor()));
-    (info.ScriuCuLitereMari() != QLatin1String("0") ? RzRadioButton1 : RzRadioButton2)->setChecked(true);
-    // Leaving the scope writes the defaults above, even if the user then cancels.
+    using namespace NoteInLitere;
+    RzComboBox3->setCurrentIndex(info.Mod(NotaDiploma));
+    RzComboBox4->setCurrentIndex(info.Mod(MedieDiploma));
+    RzComboBox5->setCurrentIndex(info.Mod(NotaCotor));
+    RzComboBox6->setCurrentIndex(info.Mod(MedieCotor));
+    (info.LitereMari() ? RzRadioButton1 : RzRadioButton2)->setChecked(true);
     CentreazaForm(this);
 }
 
 void TEditorConfigGlobal::RzBitBtn1Click()
 {
-    {
-        TInfoGlobal2005 info;
-        info.SetSufixFete(RzComboBox1->currentText());
-        info.SetSufixBaieti(RzComboBox2->currentText());
-        // A box without a selection (a stored value none of the four) keeps the stored value.
-        auto ia = [](QComboBox *c, void (TInfoGlobal2005::*seteaza)(const QString &), TInfoGlobal2005 &i) {
-            if (c->currentIndex() >= 0)
-                (i.*seteaza)(c->currentText());
-        };
-        ia(RzComboBox3, &TInfoGlobal2005::SetNotaDiploma, info);
-        ia(RzComboBox4, &TInfoGlobal2005::SetMedieDiploma, info);
-        ia(RzComboBox5, &TInfoGlobal2005::SetNotaCotor, info);
-        ia(RzComboBox6, &TInfoGlobal2005::SetMedieCotor, info);
-        info.SetScriuCuLitereMari(RzRadioButton1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    TInfoGlobal2005 info;
+    info.SetSufixFete(RzComboBox1->currentText());
+    info.SetSufixBaieti(RzComboBox2->currentText());
+    info.SetNotaDiploma(RzComboBox3->currentText());
+    info.SetMedieDiploma(RzComboBox4->currentText());
+    info.SetNotaCotor(RzComboBox5->currentText());
+    info.SetMedieCotor(RzComboBox6->currentText());
+    info.SetScriuCuLitereMari(RzRadioButton1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    try {
+        info.Salveaza();
+    } catch (const EEroare &e) {
+        // The choices stay on screen, to be saved once the place can be written.
+        UI::Eroare(e.Mesaj());
+        return;
     }
     done(1);
 }

@@ -10,7 +10,8 @@ class QRadioButton;
 class QTabWidget;
 
 // How grades and averages are written on the certificates, kept under the current user.
-// Loaded when created, every value written back when destroyed.
+// Loaded when created; an object that may write writes every value back when destroyed.
+// A stored mode or letter case the printing cannot use is reported once and read as empty.
 class TInfoGlobal2005 : public TKelRegistryClass
 {
     Q_OBJECT
@@ -25,8 +26,13 @@ class TInfoGlobal2005 : public TKelRegistryClass
 public:
     static QString CheieGlobal();
 
-    TInfoGlobal2005();
+    explicit TInfoGlobal2005(TMod mod = CitireSiScriere);
     ~TInfoGlobal2005() override;
+
+    // What the printing does with the stored values: the mode of a role (NoteInLitere::TRol),
+    // as its index in TEditorConfigGlobal::Moduri, and whether grades are in capital letters.
+    int Mod(int rol) const;
+    bool LitereMari() const { return m_litereMari == QLatin1String("1"); }
 
     QString NotaDiploma() const { return m_notaDiploma; }
     void SetNotaDiploma(const QString &v) { m_notaDiploma = v; }
@@ -42,6 +48,10 @@ public:
     void SetSufixFete(const QString &v) { m_sufixFete = v; }
     QString SufixBaieti() const { return m_sufixBaieti; }
     void SetSufixBaieti(const QString &v) { m_sufixBaieti = v; }
+
+protected:
+    QString ValoareFolosita(const QString &nume) const override;
+    QString Unde() const override;
 
 private:
     QString m_notaDiploma, m_medieDiploma, m_notaCotor, m_medieCotor, m_litereMari, m_sufixFete, m_sufixBaieti;

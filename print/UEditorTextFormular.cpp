@@ -5,9 +5,11 @@
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEditorGenericComplex.h"
 #include "UHandlerFormular.h"
+#include "ULegaturaElev.h"
 #include "UPrompter.h"
 
 #include <QButtonGroup>
@@ -31,6 +33,8 @@ THookInformatiiCamp BeforeFieldInfo, AfterFieldInfo;
 
 namespace {
 
+const char *const kValoare = "valoare";
+
 QLabel *Eticheta(const QString &text, QWidget *parinte, bool titlu = false)
 {
     auto *l = new QLabel(text, parinte);
@@ -43,7 +47,7 @@ QLabel *Eticheta(const QString &text, QWidget *parinte, bool titlu = false)
     return l;
 }
 
-// A frame of exclusive options; each option's id is the value it stands for.
+// A frame of exclusive options; each option carries the value it stands for.
 QButtonGroup *Optiuni(const QString &titlu, const QList<std::pair<int, QString>> &optiuni, QWidget *parinte,
                       QVBoxLayout *unde, const QString &nume)
 {
@@ -51,9 +55,10 @@ QButtonGroup *Optiuni(const QString &titlu, const QList<std::pair<int, QString>>
     auto *l = new QVBoxLayout(g);
     auto *grup = new QButtonGroup(parinte);
     grup->setObjectName(nume);
-    for (const auto &[id, text] : optiuni) {
+    for (const auto &[valoare, text] : optiuni) {
         auto *r = new QRadioButton(text, g);
-        grup->addButton(r, id);
+        r->setProperty(kValoare, valoare);
+        grup->addButton(r);
         l->addWidget(r);
     }
     unde->addWidget(g);
@@ -78,6 +83,24 @@ QComboBox *Alegere(const QString &nume, const QStringList &optiuni, QWidget *par
 
 } // namespace
 
+void TEditorTextFormular::AlegeOptiunea(QButtonGroup *grup, int valoare)
+{
+    for (QAbstractButton *b : grup->buttons())
+        if (b->property(kValoare).toInt() == valoare)
+            b->setChecked(true);
+}
+
+int TEditorTextFormular::OptiuneaAleasa(const QButtonGroup *grup, int implicit)
+{
+    const QAbstractButton *b = grup->checkedButton();
+    return b ? b->property(kValoare).toInt() : implicit;
+}
+
+bool TEditorTextFormular::AsociereaSchimbata() const
+{
+    return !RespectAsocierea->isHidden() && RespectAsocierea->isChecked() != RespectInitial;
+}
+
 TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("EditorTextFormular"));
@@ -90,6 +113,11 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
     li->addWidget(Eticheta(QStringLiteral("De unde preia acest camp datele:"), info, true));
     MemoSursa = Memo(QStringLiteral("MemoSursa"), info);
     li->addWidget(MemoSursa, 1);
+    EtichetaInregistrare = Eticheta(QString(), info, true);
+    EtichetaInregistrare->setObjectName(QStringLiteral("EtichetaInregistrare"));
+    EtichetaInregistrare->setStyleSheet(QStringLiteral("color: #a00000;"));
+    EtichetaInregistrare->hide();
+    li->addWidget(EtichetaInregistrare);
     li->addWidget(Eticheta(QStringLiteral("Fontul utilizat pentru acest formular"), info, true));
     ListaFonturi = new QListWidget(info);
     ListaFonturi->setObjectName(QStringLiteral("ListaFonturi"));
@@ -197,6 +225,15 @@ void TEditorTextFormular::PuneEditorul(TEditorGeneric *editor, const QString &et
     l->insertWidget(l->indexOf(MemoSursa) + 1, editor);
 }
 
+void TEditorTextFormular::ArataAvertizareaInregistrarii(const QString &text)
+{
+    EtichetaInregistrare->setText(text);
+    auto *l = qobject_cast<QVBoxLayout *>(MemoSursa->parentWidget()->layout());
+    l->removeWidget(EtichetaInregistrare);
+    l->insertWidget(l->indexOf(Editor ? static_cast<QWidget *>(Editor) : MemoSursa) + 1, EtichetaInregistrare);
+    EtichetaInregistrare->show();
+}
+
 void TEditorTextFormular::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -211,6 +248,17 @@ void TEditorTextFormular::showEvent(QShowEvent *e)
 void TEditorTextFormular::OkClick()
 {
     if (Editor && !Editor->PotSalva())
+        return;
+    // The inheritance is the field's, not the student's: asked before it is taken.
+    if (AsociereaSchimbata()
+        && !UI::ConfirmaImplicitNu(
+            RespectAsocierea->isChecked()
+                ? QStringLiteral("Acest camp va prelua din nou valoarea campului asociat, pe certificatele TUTUROR "
+                                 "elevilor si scolilor, nu doar pe cel afisat. Valorile scrise direct in acest camp nu "
+                                 "se vor mai tipari. Sigur doriti sa continuati?")
+                : QStringLiteral("Fara bifa \"Respect asocierea textului\", acest camp nu mai preia valoarea campului "
+                                 "asociat pe certificatele TUTUROR elevilor si scolilor, nu doar pe cel afisat: acolo unde "
+                                 "nu i s-a scris o valoare proprie, va ramane gol. Sigur doriti sa continuati?")))
         return;
     done(UI::RezultatOk);
 }
@@ -233,10 +281,9 @@ void ArataInformatiiCamp(TFormularTextArea *arie)
     }
     dlg.MemoSursa->setPlainText(arie->SursaText().join(QLatin1Char('\n')));
     dlg.TextRedefinit->setText(rec->TextRedefinit);
-    for (auto [grup, valoare] : {std::pair{dlg.Aliniere, rec->Aliniere}, std::pair{dlg.Orizontala, rec->PozitieOrizontala},
-                                 std::pair{dlg.Verticala, rec->PozitieVerticala}})
-        if (QAbstractButton *b = grup->button(valoare))
-            b->setChecked(true);
+    TEditorTextFormular::AlegeOptiunea(dlg.Aliniere, rec->Aliniere);
+    TEditorTextFormular::AlegeOptiunea(dlg.Orizontala, rec->PozitieOrizontala);
+    TEditorTextFormular::AlegeOptiunea(dlg.Verticala, rec->PozitieVerticala);
     int ales = -1;
     for (TFontFormular *f : arie->window()->findChildren<TFontFormular *>()) {
         dlg.ListaFonturi->addItem(f->DescrierePentruEditor().isEmpty() ? f->objectName() : f->DescrierePentruEditor());
@@ -253,9 +300,10 @@ void ArataInformatiiCamp(TFormularTextArea *arie)
         return;
 
     // The record may have moved: the list is a deque, so the pointer stays valid.
-    rec->Aliniere = dlg.Aliniere->checkedId() < 0 ? 0 : dlg.Aliniere->checkedId();
-    rec->PozitieOrizontala = dlg.Orizontala->checkedId() < -1 ? 0 : dlg.Orizontala->checkedId();
-    rec->PozitieVerticala = dlg.Verticala->checkedId() < -1 ? 0 : dlg.Verticala->checkedId();
+    // An option left unchosen (a stored value none of them stands for) keeps what was stored.
+    rec->Aliniere = TEditorTextFormular::OptiuneaAleasa(dlg.Aliniere, rec->Aliniere);
+    rec->PozitieOrizontala = TEditorTextFormular::OptiuneaAleasa(dlg.Orizontala, rec->PozitieOrizontala);
+    rec->PozitieVerticala = TEditorTextFormular::OptiuneaAleasa(dlg.Verticala, rec->PozitieVerticala);
     TFontFormular *font = dlg.Fonturi.value(dlg.ListaFonturi->currentRow());
     rec->FontRezolvat = font;
     rec->NumeFontFormular = font ? font->objectName() : QString();
@@ -269,6 +317,28 @@ void ArataInformatiiCamp(TFormularTextArea *arie)
 }
 
 namespace {
+
+// A value of a school is printed on the certificates of every student linked to the school.
+QString AvertizareInregistrare(const QString &tabel, int id)
+{
+    const QString denumire = DenumireInregistrare(tabel, id);
+    int elevi = 0;
+    {
+        TCitire citire(DM->Tr);
+        TQuery &q = DM->Q1;
+        TInchide inchide(q);
+        q.SQL(QStringLiteral("SELECT COUNT(DISTINCT ID_ELEVI) AS \"N\" FROM \"DATE\" WHERE IDF_%1 = :ID").arg(tabel));
+        q.Param(QStringLiteral("ID"), id);
+        q.Open();
+        elevi = q.Intreg(QStringLiteral("N"));
+    }
+    const QString cui = tabel == QLatin1String("SCOALA") ? QStringLiteral("scolii \"%1\"").arg(denumire)
+                                                         : QStringLiteral("inregistrarii \"%1\" din %2").arg(denumire, tabel);
+    return QStringLiteral("Atentie: aceasta valoare apartine %1, nu elevului. Modificarea ei schimba certificatele "
+                          "tuturor elevilor %2 (%3).")
+        .arg(cui, tabel == QLatin1String("SCOALA") ? QStringLiteral("acestei scoli") : QStringLiteral("legati de ea"),
+             elevi == 1 ? QStringLiteral("1 elev") : QStringLiteral("%1 elevi").arg(elevi));
+}
 
 // Explains where the field's value comes from and offers the editor of that value.
 void ExplicaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
@@ -299,7 +369,8 @@ void ExplicaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
                     "editarea diplomelor. Daca doriti ca acest camp sa permita introducerea directa a datelor, va rugam "
                     "eliminati bifa de la \"Respect asocierea textului\" - veti putea apoi stabili textul pentru acest camp "
                     "in mod distinct."));
-                dlg.RespectAsocierea->setChecked(os == QLatin1String("DA"));
+                dlg.RespectInitial = os == QLatin1String("DA");
+                dlg.RespectAsocierea->setChecked(dlg.RespectInitial);
                 dlg.RespectAsocierea->show();
             }
             if (!sim.isEmpty() && os == QLatin1String("DA")) {
@@ -327,22 +398,7 @@ void ExplicaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
     const TVariabileFormular *v = TVariabileFormular::Din(arie.window(), false);
     const int idElev = v ? v->IdElev : -1;
     const bool elevi = tabel == QLatin1String("ELEVI");
-    int idInregistrare = -1;
-    if (!elevi && idElev != -1) {
-        TCitire citire(DM->Tr);
-        TQuery &q = DM->Q1;
-        q.SQL(QStringLiteral("SELECT DISTINCT IDF_%1 AS \"ID\" FROM \"DATE\" WHERE (ID_ELEVI=:ID) AND (NOT (IDF_%1 IS NULL))")
-                  .arg(tabel));
-        q.Param(QStringLiteral("ID"), idElev);
-        int randuri = 0;
-        for (q.Open(); !q.Eof(); q.Next()) {
-            idInregistrare = q.Intreg(QStringLiteral("ID"));
-            ++randuri;
-        }
-        q.Close();
-        if (randuri != 1)
-            idInregistrare = -1;
-    }
+    const int idInregistrare = elevi ? -1 : CitesteLegatura(DM->Q1, idElev, tabel);
     static const QStringList editabile{"TEXT", "CNP", "NOTA", "CALIFICATIV", "NOTA sau CALIFICATIV", "CF", "SIRUES"};
     if (idElev == -1 || (!elevi && idInregistrare == -1) || !editabile.contains(tip))
         return;
@@ -356,21 +412,27 @@ void ExplicaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
     else
         e->IncarcaCamp(f, p, c, tabel, -1, idInregistrare);
     dlg.IdElev = idElev;
+    if (!elevi)
+        dlg.ArataAvertizareaInregistrarii(AvertizareInregistrare(tabel, idInregistrare));
 }
 
-// Saves the corrected value and the inheritance choice, then refills the preview.
+// Saves the corrected value and a changed inheritance choice, then refills the preview.
 void SalveazaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
 {
-    if (!dlg.Editor)
+    // The inheritance is written only when the user changed the box, so "Ok" for any other
+    // reason keeps what was stored ("SELECTIV" and "OPTIONAL" included).
+    const bool asociere = dlg.AsociereaSchimbata();
+    if (!dlg.Editor && !asociere)
         return;
-    IncearcaSiArata([&dlg] {
-        ScrieInTranzactie(DM->Tr, [&dlg] {
-            TEditorGeneric *e = dlg.Editor;
-            if (e->GetIdInregistrare() == -1)
-                e->SalveazaCamp(dlg.IdElev, -1, QStringLiteral("ELEVI"));
-            else
-                e->SalveazaCamp(e->GetIdElev(), e->GetIdInregistrare(), e->GetAsociatCu());
-            if (!dlg.RespectAsocierea->isHidden()) {
+    IncearcaSiArata([&dlg, asociere] {
+        ScrieInTranzactie(DM->Tr, [&dlg, asociere] {
+            if (TEditorGeneric *e = dlg.Editor) {
+                if (e->GetIdInregistrare() == -1)
+                    e->SalveazaCamp(dlg.IdElev, -1, QStringLiteral("ELEVI"));
+                else
+                    e->SalveazaCamp(e->GetIdElev(), e->GetIdInregistrare(), e->GetAsociatCu());
+            }
+            if (asociere) {
                 TQuery &q = DM->Q1;
                 q.SQL(QStringLiteral("UPDATE PROFIL_DIPLOMA SET ONOREZ_SIMILAR=:OS WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
                                      "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP)"));
@@ -380,8 +442,10 @@ void SalveazaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
             }
         });
     });
+    const TVariabileFormular *v = TVariabileFormular::Din(arie.window(), false);
+    const int idElev = v ? v->IdElev : dlg.IdElev;
     if (auto *w = qobject_cast<TTemplate *>(arie.window()))
-        IncearcaSiArata([w, &dlg] { FillPreview(w, dlg.IdElev); });
+        IncearcaSiArata([w, idElev] { FillPreview(w, idElev); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -34,12 +35,23 @@ public:
     QCheckBox *RespectAsocierea;
     QButtonGroup *Aliniere, *Verticala, *Orizontala;
     QPushButton *Ok, *Renunt;
+    // Under the value editor, when the value belongs to a school and not to the student.
+    QLabel *EtichetaInregistrare;
 
     // Filled by the hook that explains the field.
     TEditorGeneric *Editor = nullptr;
     int IdElev = -1;
     QString CodFormular, CodPagina, CodCamp;
     QList<TFontFormular *> Fonturi;      // in the order of ListaFonturi
+    bool RespectInitial = false;         // "Respect asocierea textului" as the field had it
+
+    // True when the user changed "Respect asocierea textului".
+    bool AsociereaSchimbata() const;
+    void ArataAvertizareaInregistrarii(const QString &text);
+    // Checks the option of a group that stands for Valoare (none when no option does), and
+    // reads the value of the checked one (Implicit when none is checked).
+    static void AlegeOptiunea(QButtonGroup *grup, int valoare);
+    static int OptiuneaAleasa(const QButtonGroup *grup, int implicit);
 
     // Places the value editor under the source memo, on the first tab.
     void PuneEditorul(TEditorGeneric *editor, const QString &eticheta);

@@ -1,6 +1,9 @@
 #include "UKelQuickRegStuff.h"
+#include "UAfisareErori.h"
+#include "UAvertizareOData.h"
 #include "UEroare.h"
 
+#include <QDir>
 #include <QMetaProperty>
 #include <QSettings>
 #include <algorithm>
@@ -19,7 +22,32 @@ std::unique_ptr<QSettings> DeschideCheie(const QString &cheie)
 #endif
 }
 
+QString LocCheie(const QString &cheie)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("HKEY_CURRENT_USER\\") + cheie;
+#else
+    return QDir::toNativeSeparators(DeschideCheie(cheie)->fileName());
+#endif
+}
+
+void SetareDeteriorata(const QString &cheie, const QString &nume, const QString &valoare, const QString &folosita,
+                       const QString &unde)
+{
+    QString text = QStringLiteral("Setarea %1 din %2 are o valoare care nu poate fi folosita: \"%3\". Pana la "
+                                  "corectare se foloseste %4.")
+                       .arg(nume, LocCheie(cheie), valoare, folosita);
+    if (!unde.isEmpty())
+        text += QLatin1Char(' ') + unde;
+    AvertizeazaOData(text);
+}
+
 namespace {
+QString Text(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
+}
+
 TKelRTTIShell::TTip TipDe(const QMetaProperty &p)
 {
     if (p.isEnumType() || p.isFlagType())
@@ -75,6 +103,8 @@ void TKelRegistryClass::Incarca()
 {
     TKelRTTIShell shell(this);
     const auto s = DeschideCheie(Cheie);
+    if (s->status() != QSettings::NoError)
+        AvertizeazaOData(QStringLiteral("Nu pot citi setarile din %1; se folosesc valorile implicite.").arg(LocCheie(Cheie)));
     for (int i = 0; i < shell.NumarProprietati(); ++i) {
         const QString nume = shell.NumeProprietate(i);
         if (!s->contains(nume))
@@ -84,16 +114,17 @@ void TKelRegistryClass::Incarca()
         case TKelRTTIShell::tipIntreg: {
             bool ok = false;
             const int n = v.toInt(&ok);
-            if (!ok)
-                throw EEroare(QStringLiteral("Valoarea %1 din cheia %2 nu este un numar intreg: \"%3\"")
-                                  .arg(nume, Cheie, v.toString()));
-            shell.SeteazaProprietate(i, n);
+            if (ok)
+                shell.SeteazaProprietate(i, n);
+            else
+                Deteriorata(nume, Text(v));
             break;
         }
         case TKelRTTIShell::tipText:
-            if (!v.canConvert<QString>() || v.typeId() == QMetaType::QStringList)
-                throw EEroare(QStringLiteral("Valoarea %1 din cheia %2 nu este un text").arg(nume, Cheie));
-            shell.SeteazaProprietate(i, v.toString());
+            if (v.canConvert<QString>() && v.typeId() != QMetaType::QStringList)
+                shell.SeteazaProprietate(i, v.toString());
+            else
+                Deteriorata(nume, Text(v));
             break;
         case TKelRTTIShell::tipAltul:
             break;
@@ -101,15 +132,26 @@ void TKelRegistryClass::Incarca()
     }
 }
 
+void TKelRegistryClass::Deteriorata(const QString &nume, const QString &valoare) const
+{
+    SetareDeteriorata(Cheie, nume, valoare, ValoareFolosita(nume), Unde());
+}
+
+QString TKelRegistryClass::ValoareFolosita(const QString &nume) const
+{
+    return QStringLiteral("\"%1\"").arg(property(nume.toLatin1().constData()).toString());
+}
+
 void TKelRegistryClass::Salveaza()
 {
+    m_scris = true;
     TKelRTTIShell shell(this);
     const auto s = DeschideCheie(Cheie);
     for (int i = 0; i < shell.NumarProprietati(); ++i) {
         const QString nume = shell.NumeProprietate(i);
         const QVariant v = shell.ValoareProprietate(i);
-        // A value already stored as it would load is left alone: every grade of a fill frees
-        // one of these objects, and rewriting an unchanged file each time costs a disk flush.
+        // A value already stored as it would load is left alone: rewriting an unchanged file
+        // costs a disk flush for nothing.
         const QVariant vechi = s->value(nume);
         bool ok = false;
         switch (shell.TipProprietate(i)) {
@@ -126,5 +168,13 @@ void TKelRegistryClass::Salveaza()
     }
     s->sync();
     if (s->status() != QSettings::NoError)
-        throw EEroare(QStringLiteral("Nu pot scrie setarile in cheia %1").arg(Cheie));
+        throw EEroare(QStringLiteral("Nu pot scrie setarile in %1. Verificati ca aveti drept de scriere acolo.")
+                          .arg(LocCheie(Cheie)));
+}
+
+void TKelRegistryClass::SalveazaLaSfarsit()
+{
+    // A destructor cannot raise; the user still learns that nothing was stored.
+    if (m_mod == CitireSiScriere && !m_scris)
+        IncearcaSiArata([this] { Salveaza(); });
 }

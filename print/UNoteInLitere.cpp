@@ -70,16 +70,16 @@ void PlaceGrade(TFormularTextArea *numberArea, TFormularTextArea *wordsArea, std
         return;
 
     // The case rule applies however the placement ends.
-    QString litereMari;
+    bool litereMari = false;
     struct TCaz
     {
         TFormularTextArea *numar, *litere;
-        const QString &mari;
+        const bool &mari;
         ~TCaz()
         {
             for (TFormularTextArea *a : {numar, litere})
                 if (a)
-                    a->SetText(mari == QLatin1String("1") ? UpperRomanian(a->Text()) : LowerRomanian(a->Text()));
+                    a->SetText(mari ? UpperRomanian(a->Text()) : LowerRomanian(a->Text()));
         }
     } caz{numberArea, wordsArea, litereMari};
 
@@ -87,19 +87,10 @@ void PlaceGrade(TFormularTextArea *numberArea, TFormularTextArea *wordsArea, std
     if (wordsArea)
         wordsArea->SalveazaGeometriaInitiala();
 
-    QString modText;
-    {
-        TInfoGlobal2005 info;
-        switch (role) {
-        case NotaDiploma: modText = info.NotaDiploma(); break;
-        case NotaCotor: modText = info.NotaCotor(); break;
-        case MedieDiploma: modText = info.MedieDiploma(); break;
-        case MedieCotor: modText = info.MedieCotor(); break;
-        default: break;
-        }
-        litereMari = info.ScriuCuLitereMari();
-    }
-    TMod mod = ModDinText(modText);
+    // The printing only reads the settings.
+    const TInfoGlobal2005 info(TInfoGlobal2005::DoarCitire);
+    litereMari = info.LitereMari();
+    TMod mod = TMod(info.Mod(role));
     if (mod > NotaProcent && !wordsArea)
         mod = NotaProcent;
 

@@ -1,5 +1,6 @@
 #include "InsertPaper.h"
 #include "FormularDePrintat.h"
+#include "PrintWizUnit.h"
 #include "QFormularTextArea.h"
 #include "UAllStuffReg.h"
 #include "UButonComanda.h"
@@ -7,9 +8,11 @@
 #include "UCentreazaForm.h"
 #include "UEroare.h"
 #include "UImaginiImprimanta.h"
+#include "UImprimante.h"
 #include "UPrompter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +22,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,35 +38,56 @@ QLabel *Imagine(const QPixmap &px, const QString &nume, QWidget *parinte)
 TInsertPaperForm *g_form = nullptr;
 } // namespace
 
+const QString TInsertPaperForm::NumeMargineStanga = QStringLiteral("Margine stanga");
+const QString TInsertPaperForm::NumeMargineSus = QStringLiteral("Margine sus");
+
 TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("InsertPaperForm"));
     auto *stanga = new QGridLayout;
-    for (int i = 0; i < 4; ++i) {
-        ImagineCaz[i] = Imagine(ImaginiImprimanta::Alimentare(i + 1), QStringLiteral("ImagineCaz%1").arg(i + 1), this);
-        stanga->addWidget(ImagineCaz[i], 0, 0);
-    }
+    ImagineHartie = Imagine(ImaginiImprimanta::Certificat(1, true, false), QStringLiteral("ImagineHartie"), this);
+    stanga->addWidget(ImagineHartie, 0, 0);
     ImagineRasturnata = Imagine(ImaginiImprimanta::Foaie(true), QStringLiteral("ImagineRasturnata"), this);
     ImagineNormala = Imagine(ImaginiImprimanta::Foaie(false), QStringLiteral("ImagineNormala"), this);
     stanga->addWidget(ImagineRasturnata, 0, 1);
     stanga->addWidget(ImagineNormala, 0, 1);
+    TextImagine = new QLabel(this);
+    TextImagine->setObjectName(QStringLiteral("TextImagine"));
+    TextImagine->setWordWrap(true);
+    TextImagine->setFixedWidth(2 * ImagineHartie->width());
+    stanga->addWidget(TextImagine, 1, 0, 1, 2);
+    stanga->setRowStretch(2, 1);
 
     auto *dreapta = new QVBoxLayout;
     auto *text = new QLabel(QStringLiteral("Va rog sa introduceti diploma in imprimanta, asa cum apare in imaginea "
                                            "din stanga."), this);
     text->setWordWrap(true);
     dreapta->addWidget(text);
-    dreapta->addWidget(new QLabel(QStringLiteral("Margine stanga, in milimetri."), this));
+    EtichetaImprimanta = new QLabel(QStringLiteral("Imprimanta:"), this);
+    dreapta->addWidget(EtichetaImprimanta);
+    ComboImprimanta = new QComboBox(this);
+    ComboImprimanta->setObjectName(QStringLiteral("ComboImprimanta"));
+    dreapta->addWidget(ComboImprimanta);
+    auto *eticheta = new QLabel(QStringLiteral("Margine stanga, in milimetri."), this);
+    dreapta->addWidget(eticheta);
     EditMargineStanga = new QLineEdit(this);
     EditMargineStanga->setObjectName(QStringLiteral("EditMargineStanga"));
+    eticheta->setBuddy(EditMargineStanga);
     dreapta->addWidget(EditMargineStanga);
-    dreapta->addWidget(new QLabel(QStringLiteral("Margine sus, in milimetri."), this));
+    eticheta = new QLabel(QStringLiteral("Margine sus, in milimetri."), this);
+    dreapta->addWidget(eticheta);
     EditMargineSus = new QLineEdit(this);
     EditMargineSus->setObjectName(QStringLiteral("EditMargineSus"));
+    eticheta->setBuddy(EditMargineSus);
     dreapta->addWidget(EditMargineSus);
     CheckBoxOglinda = new QCheckBox(QStringLiteral("Tiparesc imaginea in oglinda"), this);
     CheckBoxOglinda->setObjectName(QStringLiteral("CheckBoxOglinda"));
     dreapta->addWidget(CheckBoxOglinda);
+    // The box turns the page, it does not mirror it: said where it is ticked.
+    TextOglinda = new QLabel(QString::fromUtf8("Intoarce pagina cu 180°, ca diploma sa intre invers."), this);
+    TextOglinda->setObjectName(QStringLiteral("TextOglinda"));
+    TextOglinda->setWordWrap(true);
+    dreapta->addWidget(TextOglinda);
     dreapta->addStretch();
     QPushButton *ok = nullptr;
     dreapta->addLayout(RandOkRenunt(this, ok));
@@ -72,9 +95,10 @@ TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
     auto *tot = new QHBoxLayout(this);
     tot->addLayout(stanga);
     tot->addLayout(dreapta, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(560, 220)));
+    setFixedSize(sizeHint().expandedTo(QSize(680, 280)));
 
     connect(CheckBoxOglinda, &QCheckBox::clicked, this, &TInsertPaperForm::CheckBoxOglindaClick);
+    connect(ComboImprimanta, &QComboBox::activated, this, &TInsertPaperForm::ComboImprimantaChange);
     connect(ok, &QPushButton::clicked, this, &TInsertPaperForm::OkClick);
     CentreazaForm(this);
 }
@@ -92,76 +116,129 @@ TInsertPaperForm &TInsertPaperForm::Instanta()
     return *g_form;
 }
 
-int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus)
+void TInsertPaperForm::Pregateste()
 {
-    // The one prompt is reused: no result of an earlier showing may linger.
-    setResult(0);
-    for (QLabel *l : ImagineCaz)
-        l->hide();
-    ImagineRasturnata->hide();
-    ImagineNormala->hide();
-
-    TAllStuffReg *reg = TAllStuffReg::Curent();
+    const TAllStuffReg *reg = TAllStuffReg::Curent();
     const bool opusa = reg && reg->FataPeParteaOpusa;
     const int mod = reg ? reg->ModAlimentare : 0;
-    struct TCaz
-    {
-        const char *Titlu;
-        int Nerotit, Rotit;
-    };
-    static const TCaz Cazuri[2][2] = {{{"(1)", 3, 1}, {"(2)", 2, 4}}, {{"(3)", 2, 4}, {"(4)", 1, 3}}};
-    const TCaz &c = Cazuri[pagina == 1 ? 1 : 0][opusa ? 1 : 0];
-    setWindowTitle(QLatin1String(c.Titlu));
-    m_cazNerotit = c.Nerotit;
-    m_cazRotit = c.Rotit;
+    static const char *const Titluri[2][2] = {{"(1)", "(2)"}, {"(3)", "(4)"}};
+    setWindowTitle(QLatin1String(Titluri[m_pagina == 1 ? 1 : 0][opusa ? 1 : 0]));
+    // The side to print lies where the wizard's arrow lay when the printer prints on that side,
+    // else the other side does.
+    m_imagine.ModAlimentare = mod;
+    m_imagine.Fata = (m_pagina == 0) != opusa;
 
     const bool rasturnata = mod == 1 || mod == 3;
-    (rasturnata ? ImagineRasturnata : ImagineNormala)->show();
+    ImagineRasturnata->setVisible(rasturnata);
+    ImagineNormala->setVisible(!rasturnata);
 
     CheckBoxOglinda->setChecked(
-        TAllStuffReg::Rotit(reg ? reg->MirrorSetting(pagina) : QStringLiteral("*"), pagina, mod));
-    EditMargineStanga->setText(RealInText(margineStanga));
-    EditMargineSus->setText(RealInText(margineSus));
+        TAllStuffReg::Rotit(reg ? reg->MirrorSetting(m_pagina) : QStringLiteral("*"), m_pagina, mod));
     CheckBoxOglindaClick();
-
-    const int rezultat = UI::Modal(this);
-
-    const bool bifat = CheckBoxOglinda->isChecked();
-    if (reg)
-        reg->SetMirrorSetting(pagina, bifat ? QStringLiteral("D") : QStringLiteral("N"));
-    rotit = bifat;
-    // A cancelled prompt keeps the margins it was given: its boxes are not read.
-    if (rezultat == UI::RezultatOk) {
-        margineStanga = TextInReal(EditMargineStanga->text());
-        margineSus = TextInReal(EditMargineSus->text());
-    }
-    return rezultat;
-}
-
-int TInsertPaperForm::CazAfisat() const
-{
-    for (int i = 0; i < 4; ++i)
-        if (!ImagineCaz[i]->isHidden())
-            return i + 1;
-    return 0;
 }
 
 bool TInsertPaperForm::ImagineNormalaVizibila() const { return !ImagineNormala->isHidden(); }
 
 void TInsertPaperForm::CheckBoxOglindaClick()
 {
-    const int caz = CheckBoxOglinda->isChecked() ? m_cazRotit : m_cazNerotit;
-    for (int i = 0; i < 4; ++i)
-        ImagineCaz[i]->setVisible(i + 1 == caz);
+    m_imagine.Intoarsa = CheckBoxOglinda->isChecked();
+    ImagineHartie->setPixmap(ImaginiImprimanta::Certificat(m_imagine.ModAlimentare, m_imagine.Fata, m_imagine.Intoarsa));
+    static const char *const Alimentari[] = {"Alimentare prin partea de sus", "Alimentare frontala",
+                                             "Caseta interna, hartie rasturnata",
+                                             "Caseta interna, hartie in pozitia normala"};
+    const int mod = m_imagine.ModAlimentare;
+    TextImagine->setText(
+        QString::fromUtf8("%1: partea %2 a diplomei acolo unde era sageata la pregatirea imprimantei%3.")
+            .arg(mod >= 1 && mod <= 4 ? QLatin1String(Alimentari[mod - 1]) : QLatin1String("Imprimanta nepregatita"),
+                 m_imagine.Fata ? QStringLiteral("FATA") : QStringLiteral("VERSO"),
+                 m_imagine.Intoarsa ? QString::fromUtf8(", intoarsa cu 180°") : QString()));
+}
+
+bool TInsertPaperForm::Pregatita(const QString &imprimanta) const
+{
+    const TAllStuffReg *reg = TAllStuffReg::Curent();
+    return reg && reg->Pregatita() && reg->NumeImprimanta == imprimanta;
+}
+
+void TInsertPaperForm::AlegeInLista(const QString &imprimanta)
+{
+    ComboImprimanta->setCurrentIndex(ComboImprimanta->findText(imprimanta));
+    m_imprimantaAnterioara = ComboImprimanta->currentText();
+}
+
+bool TInsertPaperForm::CerePregatirea(const QString &imprimanta)
+{
+    if (!UI::Confirma(QStringLiteral("Imprimanta \"%1\" nu a fost pregatita pentru tiparirea diplomelor. Porniti "
+                                     "acum pregatirea ei (\"Configurare imprimanta\")?").arg(imprimanta)))
+        return false;
+    if (!ArataPrintWiz(this, imprimanta))
+        return false;
+    // The run goes on with the wizard's answers; its margins and turns were kept.
+    if (TAllStuffReg *reg = TAllStuffReg::Curent())
+        reg->Load();
+    if (const TAllStuffReg *reg = TAllStuffReg::Curent())
+        AlegeInLista(reg->NumeImprimanta);
+    Pregateste();
+    return true;
+}
+
+void TInsertPaperForm::ComboImprimantaChange()
+{
+    const QString aleasa = ComboImprimanta->currentText();
+    if (Pregatita(aleasa) || CerePregatirea(aleasa)) {
+        m_imprimantaAnterioara = ComboImprimanta->currentText();
+        return;
+    }
+    // Printing on a printer nobody prepared would waste the certificate.
+    AlegeInLista(m_imprimantaAnterioara);
+}
+
+int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus,
+                                  QString *imprimanta)
+{
+    // The one prompt is reused: no result of an earlier showing may linger.
+    setResult(0);
+    m_pagina = pagina;
+    ComboImprimanta->clear();
+    if (imprimanta) {
+        ComboImprimanta->addItems(Imprimante().Nume());
+        AlegeInLista(*imprimanta);
+    }
+    EtichetaImprimanta->setVisible(imprimanta != nullptr);
+    ComboImprimanta->setVisible(imprimanta != nullptr);
+    Pregateste();
+    EditMargineStanga->setText(RealInText(margineStanga));
+    EditMargineSus->setText(RealInText(margineSus));
+
+    const int rezultat = UI::Modal(this);
+
+    TAllStuffReg *reg = TAllStuffReg::Curent();
+    const bool bifat = CheckBoxOglinda->isChecked();
+    if (reg)
+        reg->SetMirrorSetting(pagina, bifat ? QStringLiteral("D") : QStringLiteral("N"));
+    rotit = bifat;
+    // A cancelled prompt keeps the margins and printer it was given: its boxes are not read.
+    if (rezultat == UI::RezultatOk) {
+        margineStanga = MargineDinText(EditMargineStanga->text(), NumeMargineStanga);
+        margineSus = MargineDinText(EditMargineSus->text(), NumeMargineSus);
+        if (imprimanta)
+            *imprimanta = ComboImprimanta->currentText();
+    }
+    return rezultat;
 }
 
 void TInsertPaperForm::OkClick()
 {
     try {
-        TextInReal(EditMargineStanga->text());
-        TextInReal(EditMargineSus->text());
+        MargineDinText(EditMargineStanga->text(), NumeMargineStanga);
+        MargineDinText(EditMargineSus->text(), NumeMargineSus);
     } catch (const EEroare &e) {
         UI::Eroare(e.Mesaj());
+        return;
+    }
+    // After a preparation the picture may have changed: the user looks at it again first.
+    if (!ComboImprimanta->isHidden() && !Pregatita(ComboImprimanta->currentText())) {
+        CerePregatirea(ComboImprimanta->currentText());
         return;
     }
     done(UI::RezultatOk);
@@ -169,45 +246,49 @@ void TInsertPaperForm::OkClick()
 
 // ---------------------------------------------------------------- print run
 
-QPrinter &ImprimantaCurenta()
-{
-    static QPrinter *imprimanta = nullptr;
-    if (!imprimanta) {
-        imprimanta = new QPrinter(QPrinter::HighResolution);
-        qAddPostRoutine([] {
-            delete imprimanta;
-            imprimanta = nullptr;
-        });
-    }
-    return *imprimanta;
-}
-
-bool ExistaImprimante() { return !QPrinterInfo::availablePrinters().isEmpty(); }
-
 void PrintPage(TFormularDePrintat *suprafata, int pagina) { PrintPage(suprafata, pagina, ImprimantaCurenta()); }
 
-std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, const QPrinter &imprimanta)
+std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta)
 {
+    // A PDF file named by the caller is the destination as it is; else a printer must be there.
+    const bool fisier = !imprimanta.outputFileName().isEmpty();
+    QString aleasa;
     {
-        const TAllStuffReg reg;
-        if (!reg.Configurat) {
+        const TAllStuffReg citita(TAllStuffReg::DoarCitire);
+        if (!citita.Pregatita()) {
             UI::Mesaj(QStringLiteral("Configureaza imprimanta"));
             return std::nullopt;
         }
-    }
-    // Without printers Qt falls back to PDF output; only a file named by the caller is a destination.
-    if (imprimanta.outputFileName().isEmpty() && !ExistaImprimante()) {
-        UI::Mesaj(MesajFaraImprimanta);
-        return std::nullopt;
+        if (!fisier) {
+            const QStringList instalate = Imprimante().Nume();
+            if (instalate.isEmpty()) {
+                UI::Mesaj(MesajFaraImprimanta);
+                return std::nullopt;
+            }
+            // Settings of a program that did not keep the printer's name: prepare it again.
+            if (citita.NumeImprimanta.isEmpty()) {
+                UI::Mesaj(QStringLiteral("Configureaza imprimanta"));
+                return std::nullopt;
+            }
+            aleasa = citita.NumeImprimanta;
+            if (!instalate.contains(aleasa)) {
+                UI::Avertizare(QStringLiteral("Imprimanta \"%1\", pregatita pentru tiparirea diplomelor, nu mai este "
+                                              "instalata. Alegeti imprimanta in fereastra urmatoare; o imprimanta "
+                                              "nepregatita se pregateste inainte de tiparire.").arg(aleasa));
+                const QString implicita = Imprimante().Implicita();
+                aleasa = instalate.contains(implicita) ? implicita : instalate.first();
+            }
+        }
     }
     TAllStuffReg reg;
-    double &stanga = pagina == 1 ? reg.MargineStangaVerso : reg.MargineStangaFata;
-    double &sus = pagina == 1 ? reg.MargineSusVerso : reg.MargineSusFata;
-    TCalibrarePagina c{stanga, sus, false};
-    if (TInsertPaperForm::Instanta().AskForPaper(pagina, c.Rotit, c.Stanga, c.Sus) != UI::RezultatOk)
+    TCalibrarePagina c = reg.Calibrare(pagina);
+    if (TInsertPaperForm::Instanta().AskForPaper(pagina, c.Rotit, c.Stanga, c.Sus, fisier ? nullptr : &aleasa)
+        != UI::RezultatOk)
         return std::nullopt;
-    stanga = c.Stanga;
-    sus = c.Sus;
+    (pagina == 1 ? reg.MargineStangaVerso : reg.MargineStangaFata) = c.Stanga;
+    (pagina == 1 ? reg.MargineSusVerso : reg.MargineSusFata) = c.Sus;
+    if (!fisier)
+        Imprimante().Alege(imprimanta, aleasa);
     return c;
 }
 

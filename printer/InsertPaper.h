@@ -6,13 +6,25 @@
 #include "ULucrareTiparire.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
 class TFormularDePrintat;
 
-// The prompt before a page prints: how to insert the blank certificate, the page's left
-// and top margins, and whether the page prints turned by 180 degrees.
+// What the paper prompt's picture shows: the printer of the prepared feed type with the blank
+// certificate on it, the named side where the wizard's arrow was, turned by 180 degrees when
+// the page prints turned.
+struct TImagineHartie
+{
+    int ModAlimentare = 0;     // 1..4, as the calibration stores it
+    bool Fata = true;          // the side drawn is "Fata", else "Verso"
+    bool Intoarsa = false;
+    bool operator==(const TImagineHartie &) const = default;
+};
+
+// The prompt before a page prints: on which printer, how to insert the blank certificate, the
+// page's left and top margins, and whether the page prints turned by 180 degrees.
 class TInsertPaperForm : public QDialog
 {
     Q_OBJECT
@@ -23,37 +35,52 @@ public:
     static TInsertPaperForm &Instanta();
 
     // pagina 0 "Fata", 1 "Verso"; the margins (mm) are read on entry and updated on Ok;
-    // rotit is set on return. Returns the dialog result (1 Ok, 2 Renunt).
-    int AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus);
+    // rotit is set on return. imprimanta, when given, is the printer offered first and, on Ok,
+    // the one chosen: a printer other than the prepared one must be prepared before Ok closes.
+    // Without it (a PDF file chosen by the caller) no printer is offered.
+    // Returns the dialog result (1 Ok, 2 Renunt).
+    int AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus, QString *imprimanta = nullptr);
 
-    // The feed case whose picture shows now (1..4).
-    int CazAfisat() const;
+    // The picture showing now.
+    TImagineHartie ImagineAfisata() const { return m_imagine; }
     bool ImagineNormalaVizibila() const;
 
-    QLabel *ImagineCaz[4];
+    QLabel *ImagineHartie;
+    QLabel *TextImagine;
     QLabel *ImagineRasturnata;
     QLabel *ImagineNormala;
+    QLabel *EtichetaImprimanta;
+    QComboBox *ComboImprimanta;
     QLineEdit *EditMargineStanga;
     QLineEdit *EditMargineSus;
     QCheckBox *CheckBoxOglinda;
+    QLabel *TextOglinda;
+
+    static const QString NumeMargineStanga, NumeMargineSus;
 
 private Q_SLOTS:
     void CheckBoxOglindaClick();
+    void ComboImprimantaChange();
     void OkClick();
 
 private:
-    int m_cazNerotit = 1;
-    int m_cazRotit = 1;
+    // Caption, pictures and check box from the current calibration and the page.
+    void Pregateste();
+    bool Pregatita(const QString &imprimanta) const;
+    // Offers the wizard for a printer that was not prepared; true when it was completed.
+    bool CerePregatirea(const QString &imprimanta);
+    void AlegeInLista(const QString &imprimanta);
+
+    int m_pagina = 0;
+    TImagineHartie m_imagine;
+    QString m_imprimantaAnterioara;
 };
 
-// The printer the program prints on (the wizard selects it); the system's default at first.
-QPrinter &ImprimantaCurenta();
-bool ExistaImprimante();
-
 // The steps before a print run of a page: the printer must be prepared and present, the paper
-// prompt answered with Ok. Returns the page's calibration, stored as the new one; nothing when
-// the run must not go on (the reason was shown).
-std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, const QPrinter &imprimanta);
+// prompt answered with Ok. The printer object is pointed at the printer chosen there (a PDF file
+// set by the caller stays as it is). Returns the page's calibration, stored as the new one;
+// nothing when the run must not go on (the reason was shown).
+std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta);
 
 // The print job's title for a page, as the printer's queue shows it.
 QString TitluLucrare(int pagina);
@@ -63,6 +90,3 @@ void PrintPage(TFormularDePrintat *suprafata, int pagina);
 // The same on a printer chosen by the caller (a PDF printer in tests).
 void PrintPage(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
                const std::optional<QMarginsF> &neimprimabilMm = {});
-
-inline const QString MesajFaraImprimanta =
-    QStringLiteral("Nu este instalata nicio imprimanta. Instalati o imprimanta si incercati din nou.");

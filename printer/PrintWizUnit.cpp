@@ -1,11 +1,12 @@
 #include "PrintWizUnit.h"
-#include "InsertPaper.h"
 #include "UAllStuffReg.h"
 #include "UButonComanda.h"
 #include "UCapabilitatiImprimanta.h"
 #include "UCentreazaForm.h"
 #include "UEroare.h"
 #include "UImaginiImprimanta.h"
+#include "UImprimante.h"
+#include "ULucrareTiparire.h"
 #include "UPrompter.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -60,7 +60,8 @@ const QString TitluManevrare = QStringLiteral("Stabilirea modului de manevrare a
 } // namespace
 
 TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *imprimanta)
-    : QDialog(parent), m_imprimante(imprimante), m_imprimanta(imprimanta ? imprimanta : &ImprimantaCurenta())
+    : QDialog(parent), m_imprimante(imprimante), m_imprimanta(imprimanta ? imprimanta : &ImprimantaCurenta()),
+      m_imprimantaData(imprimanta != nullptr)
 {
     setObjectName(QStringLiteral("PrintWiz"));
     setWindowTitle(QStringLiteral("Formular pentru pregatirea imprimantei"));
@@ -175,12 +176,11 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
     connect(ButonInapoi, &QPushButton::clicked, this, &TPrintWiz::InapoiClick);
     connect(ButonRenunt, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
 
-    const QString curenta = m_imprimanta->printerName();
-    for (const QString &n : m_imprimante) {
-        auto *it = new QTreeWidgetItem(ListaImprimante, {n});
-        if (n == curenta)
-            ListaImprimante->setCurrentItem(it);
-    }
+    for (const QString &n : m_imprimante)
+        new QTreeWidgetItem(ListaImprimante, {n});
+    AlegeImprimanta(TAllStuffReg(TAllStuffReg::DoarCitire).NumeImprimanta);
+    if (!ListaImprimante->currentItem())
+        AlegeImprimanta(Imprimante().Implicita());
     if (!ListaImprimante->currentItem() && ListaImprimante->topLevelItemCount() > 0)
         ListaImprimante->setCurrentItem(ListaImprimante->topLevelItem(0));
     resize(640, 520);
@@ -188,7 +188,16 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
     ArataPagina(0);
 }
 
-QStringList TPrintWiz::NumeImprimante() { return QPrinterInfo::availablePrinterNames(); }
+QStringList TPrintWiz::NumeImprimante() { return Imprimante().Nume(); }
+
+void TPrintWiz::AlegeImprimanta(const QString &nume)
+{
+    if (nume.isEmpty())
+        return;
+    const QList<QTreeWidgetItem *> gasite = ListaImprimante->findItems(nume, Qt::MatchExactly);
+    if (!gasite.isEmpty())
+        ListaImprimante->setCurrentItem(gasite.first());
+}
 
 QWidget *TPrintWiz::Pagina(int numar, const QString &titlu)
 {
@@ -226,19 +235,22 @@ int TPrintWiz::ShowModal()
     m_terminat = false;
     m_venitDin.clear();
     ArataPagina(0);
-    const int rezultat = UI::Modal(this);
-    if (rezultat == UI::RezultatOk && m_terminat) {
-        TAllStuffReg reg;
-        reg.Configurat = true;
-        reg.FataPeParteaOpusa = FataPeParteaOpusa;
-        reg.LinieVerticalaDreapta = LinieVerticalaDreapta;
-        reg.LinieOrizontalaJos = LinieOrizontalaJos;
-        reg.ModAlimentare = ModAlimentare;
-        QTreeWidgetItem *it = ListaImprimante->currentItem();
-        reg.IndexImprimanta = it ? ListaImprimante->indexOfTopLevelItem(it) : 0;
-        reg.NumeImprimanta = it ? it->text(0) : QString();
-    }
-    return rezultat;
+    return UI::Modal(this);
+}
+
+void TPrintWiz::SalveazaRaspunsurile()
+{
+    // Margins and turns stay as they were; a write that fails raises and the wizard stays open.
+    TAllStuffReg reg;
+    reg.Configurat = true;
+    reg.FataPeParteaOpusa = FataPeParteaOpusa;
+    reg.LinieVerticalaDreapta = LinieVerticalaDreapta;
+    reg.LinieOrizontalaJos = LinieOrizontalaJos;
+    reg.ModAlimentare = ModAlimentare;
+    QTreeWidgetItem *it = ListaImprimante->currentItem();
+    reg.IndexImprimanta = it ? ListaImprimante->indexOfTopLevelItem(it) : 0;
+    reg.NumeImprimanta = it ? it->text(0) : QString();
+    reg.Save();
 }
 
 QRect TPrintWiz::DreptunghiDesen(QSize d, int pw, int ph)
@@ -254,9 +266,8 @@ QRect TPrintWiz::DreptunghiDesen(QSize d, int pw, int ph)
 void TPrintWiz::TiparesteTest(const QString &titlu, void (*desen)(QPainter &), QSize marime)
 {
     const QTreeWidgetItem *it = ListaImprimante->currentItem();
-    // A PDF printer (tests) keeps its file: naming a printer would switch it to the system's.
-    if (it && m_imprimanta->outputFileName().isEmpty())
-        m_imprimanta->setPrinterName(it->text(0));
+    if (it && !m_imprimantaData)
+        Imprimante().Alege(*m_imprimanta, it->text(0));
     TiparesteLucrare(*m_imprimanta, true, titlu, [&](TContextImprimanta &dc) {
         const QRect r = DreptunghiDesen(marime, dc.Cap.HORZRES, dc.Cap.VERTRES);
         TZonaImprimabila zona(dc);
@@ -319,6 +330,7 @@ void TPrintWiz::InainteClick()
             MergiLa(13);
             break;
         case 13:
+            SalveazaRaspunsurile();
             m_terminat = true;
             done(UI::RezultatOk);
             break;
@@ -337,12 +349,13 @@ void TPrintWiz::InapoiClick()
         ArataPagina(m_venitDin.value(p));
 }
 
-void ArataPrintWiz(QWidget *owner)
+bool ArataPrintWiz(QWidget *owner, const QString &imprimanta)
 {
     if (!ExistaImprimante()) {
         UI::Mesaj(MesajFaraImprimanta);
-        return;
+        return false;
     }
     TPrintWiz wiz(owner);
-    wiz.ShowModal();
+    wiz.AlegeImprimanta(imprimanta);
+    return wiz.ShowModal() == UI::RezultatOk && wiz.Terminat();
 }

@@ -20,15 +20,19 @@ class TPrintWiz : public QDialog
     Q_OBJECT
 public:
     // imprimante: the system's printer names in system order; imprimanta: where the test
-    // prints go (the program's current printer when none is given).
+    // prints go (when none is given, the program's printer pointed at the chosen one).
+    // The printer prepared last is selected, else the system's default.
     explicit TPrintWiz(QWidget *parent = nullptr, const QStringList &imprimante = NumeImprimante(),
                        QPrinter *imprimanta = nullptr);
 
     static QStringList NumeImprimante();
+    // Selects that printer in the list, when it is there.
+    void AlegeImprimanta(const QString &nume);
     // Where a test drawing of size d goes on a printable area of pw x ph pixels.
     static QRect DreptunghiDesen(QSize d, int pw, int ph);
 
-    // Starts at page 0 with a fresh history; on Ok stores the answers in the calibration.
+    // Starts at page 0 with a fresh history. The answers are stored by the last "Inainte",
+    // which closes the wizard with Ok only when they were written.
     int ShowModal();
 
     int PaginaCurenta() const;
@@ -59,13 +63,16 @@ private:
     void ArataPagina(int numar);
     void MergiLa(int numar);
     void TiparesteTest(const QString &titlu, void (*desen)(QPainter &), QSize marime);
+    void SalveazaRaspunsurile();
 
     QMap<int, QWidget *> m_pagini;
     QMap<int, int> m_venitDin;      // for each page reached, the page it was reached from
     bool m_terminat = false;
     QStringList m_imprimante;
     QPrinter *m_imprimanta;
+    bool m_imprimantaData;      // given by the caller: the test prints go there as it is
 };
 
-// "Configurare imprimanta": the wizard, shown modally and freed.
-void ArataPrintWiz(QWidget *owner);
+// "Configurare imprimanta": the wizard, shown modally and freed, with that printer selected
+// when one is named. True when the preparation was completed and stored.
+bool ArataPrintWiz(QWidget *owner, const QString &imprimanta = {});

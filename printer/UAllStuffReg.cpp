@@ -1,7 +1,8 @@
 #include "UAllStuffReg.h"
+#include "UAfisareErori.h"
+#include "UAvertizareOData.h"
 #include "UEroare.h"
 #include "UKelQuickRegStuff.h"
-#include "UPrompter.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -21,18 +22,15 @@ QString Bool(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
 bool EsteSeparatorAlb(QChar c) { return c.unicode() >= 1 && c.unicode() <= ' '; }
 
-void VerificaCheie(const QSettings &s)
-{
-    if (s.status() != QSettings::NoError)
-        throw EEroare(QStringLiteral("Nu pot accesa cheia de registru %1").arg(TAllStuffReg::Cheie));
-}
+const QString UndeExpert = QStringLiteral("Refaceti pregatirea imprimantei din \"Configurare imprimanta\".");
+const QString UndeHartie = QStringLiteral("Corectati valoarea in fereastra care cere introducerea diplomei, la "
+                                          "urmatoarea tiparire.");
 } // namespace
 
-TAllStuffReg::TAllStuffReg()
+TAllStuffReg::TAllStuffReg(TMod mod) : m_mod(mod)
 {
     Load();
-    // Only an instance that loaded becomes current: a failed one never existed.
-    if (!g_curent)
+    if (!g_curent && m_mod == CitireSiScriere)
         g_curent = this;
 }
 
@@ -40,14 +38,13 @@ TAllStuffReg::~TAllStuffReg()
 {
     if (g_curent == this)
         g_curent = nullptr;
-    try {
-        Save();
-    } catch (const EEroare &e) {
-        UI::Eroare(e.Mesaj());
-    }
+    if (m_mod == CitireSiScriere && !m_scris)
+        IncearcaSiArata([this] { Save(); });
 }
 
 TAllStuffReg *TAllStuffReg::Curent() { return g_curent; }
+
+bool TAllStuffReg::Pregatita() const { return Configurat && ModAlimentare >= 1 && ModAlimentare <= 4; }
 
 QString TAllStuffReg::MirrorSetting(int pagina) const
 {
@@ -91,48 +88,94 @@ QString TAllStuffReg::TextAll() const
 
 void TAllStuffReg::CitesteTextAll(const QString &text)
 {
+    // Each item on its own: one that is missing or does not convert keeps its default and is
+    // reported, the others are read.
     const QStringList l = ListaDinText(text);
-    if (l.size() < NumarElemente)
-        throw EEroare(QStringLiteral("Indice de lista in afara limitelor (%1)").arg(l.size()));
-    // Everything converts before anything changes.
-    const int mod = TextInIntreg(l[5]);
-    const double m6 = TextInReal(l[6]), m7 = TextInReal(l[7]), m8 = TextInReal(l[8]), m9 = TextInReal(l[9]);
-    const int index = TextInIntreg(l[11]);
-    Configurat = l[1] == QLatin1String("1");
-    FataPeParteaOpusa = l[2] == QLatin1String("1");
-    LinieVerticalaDreapta = l[3] == QLatin1String("1");
-    LinieOrizontalaJos = l[4] == QLatin1String("1");
-    ModAlimentare = mod;
-    MargineStangaFata = m6;
-    MargineSusFata = m7;
-    MargineStangaVerso = m8;
-    MargineSusVerso = m9;
-    NumeImprimanta = l[10];
-    IndexImprimanta = index;
+    QStringList deteriorate;
+    bool expert = false, hartie = false;
+    const auto element = [&](int i, const char *nume, auto citeste, auto &camp, bool deExpert) {
+        try {
+            if (i >= l.size())
+                throw EEroare(QString());
+            camp = citeste(l[i]);
+        } catch (const EEroare &) {
+            deteriorate << QLatin1String(nume);
+            (deExpert ? expert : hartie) = true;
+        }
+    };
+    const auto logic = [](const QString &t) { return t == QLatin1String("1"); };
+    const auto intreg = [](const QString &t) { return TextInIntreg(t); };
+    const auto mod = [](const QString &t) {
+        const int v = TextInIntreg(t);
+        if (v < 0 || v > 4)
+            throw EEroare(QString());
+        return v;
+    };
+    const auto margine = [](const QString &t) {
+        const double v = TextInReal(t);
+        if (!MargineValida(v))
+            throw EEroare(QString());
+        return v;
+    };
+    const auto text_ = [](const QString &t) { return t; };
+    element(1, "Configurat", logic, Configurat, true);
+    element(2, "FataPeParteaOpusa", logic, FataPeParteaOpusa, true);
+    element(3, "LinieVerticalaDreapta", logic, LinieVerticalaDreapta, true);
+    element(4, "LinieOrizontalaJos", logic, LinieOrizontalaJos, true);
+    element(5, "ModAlimentare", mod, ModAlimentare, true);
+    element(6, "MargineStangaFata", margine, MargineStangaFata, false);
+    element(7, "MargineSusFata", margine, MargineSusFata, false);
+    element(8, "MargineStangaVerso", margine, MargineStangaVerso, false);
+    element(9, "MargineSusVerso", margine, MargineSusVerso, false);
+    element(10, "NumeImprimanta", text_, NumeImprimanta, true);
+    element(11, "IndexImprimanta", intreg, IndexImprimanta, true);
+    // A feed type the prompt does not know leaves the printer unprepared.
+    if (Configurat && !Pregatita() && !deteriorate.contains(QLatin1String("ModAlimentare"))) {
+        deteriorate << QStringLiteral("ModAlimentare");
+        expert = true;
+    }
+    if (!deteriorate.isEmpty())
+        SetareDeteriorata(Cheie, NumeAll, text,
+                          QStringLiteral("valoarea implicita pentru ") + deteriorate.join(QStringLiteral(", ")),
+                          QStringList{expert ? UndeExpert : QString(), hartie ? UndeHartie : QString()}
+                              .join(QLatin1Char(' ')).trimmed());
 }
 
 void TAllStuffReg::Load()
 {
     const std::unique_ptr<QSettings> s = DeschideCheie(Cheie);
-    VerificaCheie(*s);
+    if (s->status() != QSettings::NoError)
+        AvertizeazaOData(QStringLiteral("Nu pot citi setarile din %1; se folosesc valorile implicite.").arg(LocCheie(Cheie)));
     if (s->contains(NumeAll)) {
         const QVariant v = s->value(NumeAll);
         // A hand-edited INI file may hold the list unquoted, which reads back split.
         CitesteTextAll(v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
                                                                    : v.toString());
     }
-    OglindescFata = s->value(NumeFata, QStringLiteral("*")).toString();
-    OglindescVerso = s->value(NumeVerso, QStringLiteral("*")).toString();
+    const auto oglinda = [&](const QString &nume, QString &camp) {
+        const QString v = s->value(nume, QStringLiteral("*")).toString();
+        if (v == QLatin1String("D") || v == QLatin1String("N") || v == QLatin1String("*")) {
+            camp = v;
+            return;
+        }
+        camp = QStringLiteral("*");
+        SetareDeteriorata(Cheie, nume, v, QStringLiteral("intoarcerea propusa pentru modul de alimentare"), UndeHartie);
+    };
+    oglinda(NumeFata, OglindescFata);
+    oglinda(NumeVerso, OglindescVerso);
 }
 
-void TAllStuffReg::Save() const
+void TAllStuffReg::Save()
 {
+    m_scris = true;
     const std::unique_ptr<QSettings> s = DeschideCheie(Cheie);
     s->setValue(NumeAll, TextAll());
     s->setValue(NumeFata, OglindescFata);
     s->setValue(NumeVerso, OglindescVerso);
     s->sync();
-    VerificaCheie(*s);
+    if (s->status() != QSettings::NoError)
+        throw EEroare(QStringLiteral("Nu pot scrie setarile imprimantei in %1. Verificati ca aveti drept de scriere "
+                                     "acolo.").arg(LocCheie(Cheie)));
 }
 
 // ---------------------------------------------------------------- comma lists
@@ -232,5 +275,26 @@ int TextInIntreg(const QString &text)
     const int v = text.trimmed().toInt(&ok);
     if (!ok)
         throw EEroare(QStringLiteral("'%1' nu este o valoare intreaga valida").arg(text));
+    return v;
+}
+
+// ---------------------------------------------------------------- margins
+
+bool MargineValida(double mm) { return std::isfinite(mm) && std::abs(mm) <= MargineMaxima; }
+
+double MargineDinText(const QString &text, const QString &numeCamp)
+{
+    // Typed with a point or a comma, read as the program reads every real.
+    double v = 0;
+    try {
+        v = TextInReal(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    } catch (const EEroare &) {
+        throw EEroare(QStringLiteral("%1: \"%2\" nu este un numar de milimetri. Scrieti de exemplu 2,5 sau -1,5.")
+                          .arg(numeCamp, text));
+    }
+    if (!MargineValida(v))
+        throw EEroare(QStringLiteral("%1: %2 mm este prea mult. Marginea poate muta pagina cel mult %3 mm in "
+                                     "fiecare sens (intre -%3 si %3).")
+                          .arg(numeCamp, RealInText(v), RealInText(MargineMaxima)));
     return v;
 }

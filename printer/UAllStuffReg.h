@@ -11,21 +11,27 @@ struct TCalibrarePagina
 };
 
 // What the program knows about the user's printer and paper handling. Loaded when
-// created, written back when destroyed; the print run creates one for every print.
+// created; an instance that may write writes back when destroyed. Only the print run and the
+// preparation wizard write: a reader (a PDF export, a check) is created DoarCitire.
 class TAllStuffReg
 {
 public:
+    enum TMod { CitireSiScriere, DoarCitire };
+
     static const QString Cheie;      // registry key under the current user
 
-    // Raises EEroare when the stored list is short or does not convert; nothing is
-    // written then, so the stored settings survive the failure.
-    TAllStuffReg();
+    // A stored item that cannot be used keeps its default and is reported once, naming
+    // where the settings live; the dialog that owns it then shows the default to be corrected.
+    explicit TAllStuffReg(TMod mod = CitireSiScriere);
     ~TAllStuffReg();
     TAllStuffReg(const TAllStuffReg &) = delete;
     TAllStuffReg &operator=(const TAllStuffReg &) = delete;
 
-    // The first instance created while none is current; the paper prompt works on it.
+    // The first instance that may write, created while none is current; the paper prompt works on it.
     static TAllStuffReg *Curent();
+
+    // The wizard was completed with a feed type the paper prompt knows.
+    bool Pregatita() const;
 
     QString MirrorSetting(int pagina) const;                  // "D", "N" or "*"
     void SetMirrorSetting(int pagina, const QString &valoare);
@@ -36,7 +42,9 @@ public:
     TCalibrarePagina Calibrare(int pagina) const;
 
     void Load();
-    void Save() const;
+    // Writes the three values now; raises EEroare naming where they live when it cannot.
+    // The instance writes nothing more when it goes.
+    void Save();
     // The "all" value: the twelve items of the comma list.
     QString TextAll() const;
     void CitesteTextAll(const QString &text);
@@ -54,6 +62,10 @@ public:
     int IndexImprimanta = 0;
     QString OglindescFata = QStringLiteral("*");
     QString OglindescVerso = QStringLiteral("*");
+
+private:
+    TMod m_mod;
+    bool m_scris = false;
 };
 
 // Comma lists: an item holding a comma, a blank, a control character or a double quote is
@@ -66,3 +78,10 @@ QString RealInText(double v);
 // Raise EEroare naming the text when it is no number.
 double TextInReal(const QString &text);
 int TextInIntreg(const QString &text);
+
+// The furthest a calibration margin may move a page, in mm either way.
+inline constexpr double MargineMaxima = 30;
+bool MargineValida(double mm);
+// A margin as the user types it, "2,5" or "2.5"; EEroare in Romanian naming the box (numeCamp)
+// when it is no number or lies beyond MargineMaxima.
+double MargineDinText(const QString &text, const QString &numeCamp);

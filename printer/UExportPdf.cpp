@@ -1,6 +1,7 @@
 #include "UExportPdf.h"
 #include "InsertPaper.h"
 #include "TemplateForm.h"
+#include "UAfisareErori.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
 #include "UEroare.h"
@@ -35,8 +36,11 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
         try {
             FillPreview(fereastra, id);
             umplut = true;
-        } catch (const EEroare &e) {
-            r.Esecuri << TEsecElev{id, e.Mesaj()};
+        } catch (const EOprireProces &) {
+            throw;
+        } catch (...) {
+            // Whatever went wrong with one student, the others still print.
+            r.Esecuri << TEsecElev{id, TextEroare(std::current_exception())};
         }
         if (umplut) {
             TiparestePaginile(fereastra, pagini, lucrare, proba);
@@ -78,7 +82,7 @@ void TFisierPdf::Salveaza()
 
 QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini)
 {
-    const TAllStuffReg reg;
+    const TAllStuffReg reg(TAllStuffReg::DoarCitire);
     QList<TPaginaDeTiparit> r;
     for (int p : pagini)
         r << TPaginaDeTiparit{p, reg.Calibrare(p)};
@@ -129,13 +133,20 @@ QStringList CoduriDocumente()
     return r;
 }
 
+void VerificaCodDocument(const QString &cod)
+{
+    if (!CoduriDocumente().contains(cod))
+        throw EEroare(QStringLiteral("Document necunoscut: \"%1\". Documentele sunt: %2.")
+                          .arg(cod, CoduriDocumente().join(QStringLiteral(", "))));
+}
+
 std::unique_ptr<TTemplate> DocumentDupaCod(const QString &cod)
 {
+    VerificaCodDocument(cod);
     for (const TDocument &d : Documente)
         if (cod == QLatin1String(d.Cod))
             return d.Creeaza();
-    throw EEroare(QStringLiteral("Document necunoscut: \"%1\". Documentele sunt: %2.")
-                      .arg(cod, CoduriDocumente().join(QStringLiteral(", "))));
+    return {};
 }
 
 QList<int> PaginiDupaCod(const TTemplate &fereastra, const QString &cod)

@@ -81,6 +81,9 @@ void ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, bool proba, cons
 
 // The documents by the short names of the command line: "zez", "calificare".
 QStringList CoduriDocumente();
+// EEroare naming the documents when the code is none of them.
+void VerificaCodDocument(const QString &cod);
+// The document's window, its layout file read (EEroare naming the file when it is missing or damaged).
 std::unique_ptr<TTemplate> DocumentDupaCod(const QString &cod);
 // "fata", "verso" or "toate" (every page of the document); EEroare for a page it has not.
 QList<int> PaginiDupaCod(const TTemplate &fereastra, const QString &cod);

@@ -82,6 +82,35 @@ QPixmap Alimentare(int caz)
     return px;
 }
 
+QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa)
+{
+    QPixmap px = Panza();
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The printer and the sheet exactly as the wizard showed this feed type.
+    const bool sus = modAlimentare != 2;
+    Imprimanta(p, sus);
+    const bool vizibila = modAlimentare != 3;
+    const bool inauntru = (modAlimentare == 1 || modAlimentare == 3) != intoarsa;
+    const QRectF foaie = sus ? QRectF(45, 8, 60, 62) : QRectF(45, 100, 60, 45);
+    FoaieCuSageata(p, foaie, vizibila, inauntru);
+    // The side's name reads the way the arrow points.
+    QFont f = p.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    const QString nume = fata ? QStringLiteral("FATA") : QStringLiteral("VERSO");
+    const QRectF eticheta(-27, -8, 54, 16);
+    p.translate(foaie.center());
+    if (inauntru)
+        p.rotate(180);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(eticheta);
+    p.drawText(eticheta, Qt::AlignCenter, nume);
+    return px;
+}
+
 QPixmap Foaie(bool rasturnata)
 {
     QPixmap px = Panza();

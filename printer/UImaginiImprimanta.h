@@ -11,6 +11,10 @@ namespace ImaginiImprimanta {
 // Feed case 1..4: 1 top feed, 2 front feed, 3 internal cassette with the sheet upside down,
 // 4 internal cassette with the sheet in normal position (the calibration's ModAlimentare).
 QPixmap Alimentare(int caz);
+// The blank certificate in a printer of that feed type (1..4): the side named (fata: "FATA",
+// else "VERSO") lies where the wizard's arrow did, and the arrow points the way it did, or the
+// other way when the page prints turned by 180 degrees.
+QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa);
 // The sheet turned over ("Hartie rasturnata.") or in normal position.
 QPixmap Foaie(bool rasturnata);
 // What the line test may look like on paper.

@@ -5,6 +5,7 @@
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
 #include "UExportPdf.h"
+#include "UImprimante.h"
 #include "UListaElevi.h"
 #include "UPrompter.h"
 

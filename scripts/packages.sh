@@ -1,5 +1,5 @@
 # Debian packages the build, the program and the tests need; installs only what is missing.
-PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-ibase libfbclient2 firebird3.0-server-core
+PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core
 firebird3.0-utils firebird3.0-server libfreexl-dev libgsf-1-dev libzip-dev pkgconf fonts-liberation
 poppler-utils qt6-l10n-tools"
 
@@ -25,6 +25,7 @@ install_missing() {
 }
 
 build() {
-  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # A configured build folder reconfigures itself when the CMake files change.
+  [ -f "$ROOT/build/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$ROOT/build" -j"$(nproc)"
 }

@@ -1,17 +1,13 @@
 #include "UAdaugaElev.h"
-#include "UAfisareErori.h"
-#include "UButonComanda.h"
 #include "UCentreazaForm.h"
-#include "UDm.h"
 #include "UEditorGenericComplex.h"
+#include "UProfilDiploma.h"
 #include "UPrompter.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 const QString kGhiceste = QStringLiteral(
@@ -20,58 +16,40 @@ const QString kGhiceste = QStringLiteral(
     "puteti corecta un text scris gresit.");
 }
 
-TAdaugaElev::TAdaugaElev(QWidget *owner) : QDialog(owner)
+TAdaugaElev::TAdaugaElev(QWidget *owner) : TDialogInregistrare(owner, 81, QMargins(5, 4, 5, 4))
 {
     setObjectName(QStringLiteral("AdaugaElev"));
     setWindowTitle(QStringLiteral("Adauga elev"));
     resize(640, 480);
 
-    auto *dreapta = new QWidget(this);
-    dreapta->setObjectName(QStringLiteral("RzPanel1"));
-    dreapta->setFixedWidth(81);
-    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("Ok"), dreapta);
-    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("Renunt"), dreapta);
-    RzCheckBox1 = new QCheckBox(QStringLiteral("Ghiceste"), dreapta);
+    RzCheckBox1 = new QCheckBox(QStringLiteral("&Ghiceste"), this);
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));
     RzCheckBox1->setChecked(true);
     RzCheckBox1->setToolTip(kGhiceste);
-    Label1 = new QLabel(QStringLiteral("text"), dreapta);
+    Label1 = new QLabel(QStringLiteral("text"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setToolTip(kGhiceste);
-    auto *coloana = new QVBoxLayout(dreapta);
-    coloana->setContentsMargins(5, 4, 5, 4);
-    coloana->addWidget(RzBitBtn1);
-    coloana->addWidget(RzBitBtn2);
-    coloana->addSpacing(6);
-    coloana->addWidget(RzCheckBox1);
-    coloana->addWidget(Label1);
-    coloana->addStretch();
+    AdaugaInColoana(RzCheckBox1, 6);
+    AdaugaInColoana(Label1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     Timer1->setSingleShot(true);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TAdaugaElev::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
     connect(RzCheckBox1, &QCheckBox::clicked, this, &TAdaugaElev::RzCheckBox1Click);
     connect(Timer1, &QTimer::timeout, this, &TAdaugaElev::Timer1Timer);
 
     // FormCreate
     CentreazaSiRedimensioneazaForm(this);
-    Editor = new TEditorGenericComplex(this);
-    auto *l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(Editor, 1);
-    l->addWidget(dreapta);
 }
 
-void TAdaugaElev::PregatesteAdaugare() { Editor->Configureaza(-1, -1, QStringLiteral("ELEVI")); }
+void TAdaugaElev::PregatesteAdaugare() { Configureaza(-1, -1, QStringLiteral("ELEVI")); }
 
 void TAdaugaElev::PregatesteModificare(int idElev)
 {
     IdElev = idElev;
-    Editor->Configureaza(idElev, -1, QStringLiteral("ELEVI"));
+    Configureaza(idElev, -1, QStringLiteral("ELEVI"));
 }
 
 void TAdaugaElev::showEvent(QShowEvent *e)
@@ -95,16 +73,48 @@ void TAdaugaElev::RzCheckBox1Click()
         ed->SetGhiceste(RzCheckBox1->isChecked());
 }
 
+QList<TEditorGeneric *> TAdaugaElev::EditoareIdentitate() const
+{
+    const TClasaProfil *profil = ProfilInregistrat();
+    if (!profil)
+        return {};
+    // The list shows a student through an expression of {FORMULAR.PAGINA.CAMP} codes.
+    QStringList coduri;
+    static const QRegularExpression cod(QStringLiteral("\\{([^}]*)\\}"));
+    for (const QRegularExpressionMatch &m : cod.globalMatch(profil->ListaCampuriElev()))
+        coduri << m.captured(1);
+    QList<TEditorGeneric *> rez;
+    for (TEditorGeneric *e : Editor->Editoare)
+        if (coduri.contains(e->CodFormular() + QLatin1Char('.') + e->CodPagina() + QLatin1Char('.') + e->CodCamp()))
+            rez << e;
+    return rez;
+}
+
+bool TAdaugaElev::AreIdentitate()
+{
+    const QList<TEditorGeneric *> editoare = EditoareIdentitate();
+    QStringList campuri;
+    for (TEditorGeneric *e : editoare) {
+        if (!TEditorGeneric::TextDeSalvat(e->ValoareAfisata(), e->ValoareAfisata().size()).isEmpty())
+            return true;
+        campuri << QLatin1Char('"') + e->RzLabel1->text().trimmed() + QLatin1Char('"');
+    }
+    if (editoare.isEmpty())
+        return true;
+    UI::Avertizare(QStringLiteral("Elevul nu poate fi salvat fara nume si fara cod numeric personal: in lista nu ar "
+                                  "putea fi deosebit de ceilalti.\nVa rog completati cel putin unul din campurile %1.")
+                       .arg(campuri.join(QStringLiteral(", "))));
+    Editor->Focuseaza(editoare.first());
+    return false;
+}
+
 void TAdaugaElev::RzBitBtn1Click()
 {
-    if (!Editor->PotSalvaToate())
+    if (!AreIdentitate())
         return;
-    const bool salvat = IncearcaSiArata([this] {
-        ScrieInTranzactie(DM->Tr, [this] {
-            const int id = IdElev == -1 ? DM->InregistrareNoua(QStringLiteral("ELEVI")) : IdElev;
-            Editor->SalveazaToate(id, -1, QStringLiteral("ELEVI"));
-        });
-    });
-    if (salvat)
-        done(UI::RezultatOk);
+    const int id = ValideazaSiSalveaza(IdElev, QStringLiteral("ELEVI"));
+    if (id == -1)
+        return;
+    IdElev = id;
+    done(UI::RezultatOk);
 }

@@ -1,11 +1,8 @@
 #pragma once
-#include <QDialog>
-
-class QPushButton;
-class TEditorGenericComplex;
+#include "UDialogInregistrare.h"
 
 // Adds or modifies one record of a record table other than the students.
-class TEditeaza : public QDialog
+class TEditeaza : public TDialogInregistrare
 {
     Q_OBJECT
 public:
@@ -15,9 +12,7 @@ public:
 
     int IdInregistrare = -1;
     QString Tabel;
-    TEditorGenericComplex *Editor;
-    QPushButton *RzBitBtn1, *RzBitBtn2;
 
 public Q_SLOTS:
-    void RzBitBtn1Click();
+    void RzBitBtn1Click() override;
 };

@@ -1,12 +1,37 @@
 #include "UEditorCampCNP.h"
+#include "UCampCnp.h"
+#include "UDenumireInregistrare.h"
 #include "UPrompter.h"
 #include "URutineComune.h"
 
 #include <QLineEdit>
 
+void TEditorCampCNP::IncarcaCamp(const QString &CodFormular, const QString &CodPagina, const QString &CodCamp,
+                                 const QString &AsociatCu, int IdElev, int IdInregistrare)
+{
+    TEditorCampEdit::IncarcaCamp(CodFormular, CodPagina, CodCamp, AsociatCu, IdElev, IdInregistrare);
+    m_alElevului = AsociatCu == QLatin1String("ELEVI");
+    m_elev = IdElev;
+}
+
 bool TEditorCampCNP::PotSalva()
 {
-    if (CnpValid(RzEdit1->text()))
+    const QString cnp = TextDeSalvat(RzEdit1->text(), LungimeMaxima);
+    if (!CnpValid(RzEdit1->text())
+        && !UI::ConfirmaImplicitNu(QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?")))
+        return false;
+    if (!m_alElevului || cnp.isEmpty())
         return true;
-    return UI::Confirma(QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?"));
+    // The import finds students by their code: two students with one code cannot be told apart.
+    QList<int> altii = TCampCnp{CodFormular(), CodPagina(), CodCamp()}.Elevi(cnp);
+    altii.removeAll(m_elev);
+    if (altii.isEmpty())
+        return true;
+    QString cine = QStringLiteral("\"%1\"").arg(NumeElev(altii.first()).simplified());
+    if (altii.size() > 1)
+        cine += QStringLiteral(" (si inca %1 elevi)").arg(altii.size() - 1);
+    return UI::ConfirmaImplicitNu(QStringLiteral("Codul numeric personal %1 il are deja elevul %2.\nDoi elevi cu acelasi "
+                                                 "CNP nu mai pot fi deosebiti la preluarea din Excel. Sigur doriti sa "
+                                                 "salvati?")
+                                      .arg(cnp, cine));
 }

@@ -1,8 +1,9 @@
 #include "UEditorCampLista.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
+#include "ULegaturaElev.h"
 #include "UProfilDiploma.h"
-#include "UScrieValoare.h"
 
 #include <QComboBox>
 
@@ -28,16 +29,7 @@ void TEditorCampLista::IncarcaCamp(const QString &CodFormular, const QString &Co
         TCitire citire(DM->Tr);
         TQuery &q7 = DM->Q7;
         TInchide inchide(q7);
-        int ales = -1;
-        q7.SQL(QStringLiteral("select * from \"DATE\" d, PROFIL_DIPLOMA p where (d.id_elevi = :id) and (p.cod_formular = "
-                              "d.cod_formular) and (p.cod_pagina = d.cod_pagina) and (p.cod_camp = d.cod_camp) and "
-                              "(p.asociat_cu = :asociat_cu)"));
-        q7.Param(QStringLiteral("ASOCIAT_CU"), TabelLegat);
-        q7.Param(QStringLiteral("ID"), IdElev);
-        q7.Open();
-        if (!q7.Eof() && !q7.EsteNul(QStringLiteral("IDF_") + TabelLegat))
-            ales = q7.Intreg(QStringLiteral("IDF_") + TabelLegat);
-        q7.Close();
+        m_legaturaIncarcata = CitesteLegatura(q7, IdElev, TabelLegat);
 
         const TClasaProfil *profil = ProfilInregistrat();
         const QString expresie = profil ? profil->CampuriTabel(TabelLegat) : QString();
@@ -47,8 +39,8 @@ void TEditorCampLista::IncarcaCamp(const QString &CodFormular, const QString &Co
         for (q7.Open(); !q7.Eof(); q7.Next()) {
             const int id = q7.Intreg(QStringLiteral("ID"));
             ListaId << QString::number(id);
-            RzComboBox1->addItem(CurataDenumirea(DM->ParseExp(expresie, -1, id)));
-            if (id == ales)
+            RzComboBox1->addItem(DenumireDinExpresie(expresie, id));
+            if (id == m_legaturaIncarcata)
                 selectat = RzComboBox1->count() - 1;
         }
     }
@@ -58,6 +50,7 @@ void TEditorCampLista::IncarcaCamp(const QString &CodFormular, const QString &Co
     if (selectat == -1)
         selectat = 0;
     RzComboBox1->setCurrentIndex(selectat);
+    m_selectatLaIncarcare = selectat;
 }
 
 void TEditorCampLista::SalveazaCamp(int IdElev, int IdInregistrare, const QString &AsociatCu)
@@ -67,19 +60,11 @@ void TEditorCampLista::SalveazaCamp(int IdElev, int IdInregistrare, const QStrin
     if (!DM->Tr.Active())
         throw EEroare(QStringLiteral("Nu am tranzactia deschisa!"));
     const int ales = RzComboBox1->currentIndex();
-    const QVariant nou = ales <= 0 ? IdNul() : QVariant(ListaId.at(ales - 1).toInt());
-    const QString coloana = QStringLiteral("IDF_") + TabelLegat;
-
-    TQuery &q7 = DM->Q7;
-    TQuery &q8 = DM->Q8;
-    TInchide inchide7(q7);
-    TInchide inchide8(q8);
-    q7.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE ASOCIAT_CU = :AS"));
-    q7.Param(QStringLiteral("AS"), TabelLegat);
-    for (q7.Open(); !q7.Eof(); q7.Next())
-        ScrieValoare(q8, QStringLiteral("ELEVI"), IdElev, q7.Text(QStringLiteral("COD_FORMULAR")),
-                     q7.Text(QStringLiteral("COD_PAGINA")), q7.Text(QStringLiteral("COD_CAMP")), {{coloana, nou}},
-                     {{QStringLiteral("VALOARE_TEXT"), QStringLiteral("")}, {QStringLiteral("VALOARE_NUM"), 0}});
+    int nou = ales <= 0 ? -1 : ListaId.at(ales - 1).toInt();
+    // "-= fara selectie =-" left as it was shown keeps a link the list could not show.
+    if (ales <= 0 && ales == m_selectatLaIncarcare)
+        nou = m_legaturaIncarcata;
+    ScrieLegatura(DM->Q8, IdElev, TabelLegat, nou);
 }
 
 void TEditorCampLista::Goleste()
@@ -88,14 +73,6 @@ void TEditorCampLista::Goleste()
     ListaId.clear();
     RzComboBox1->addItem(FaraSelectie());
     RzComboBox1->setCurrentIndex(0);
-}
-
-QString TEditorCampLista::CurataDenumirea(const QString &Text)
-{
-    QString t = Text;
-    while (!t.isEmpty() && (t.endsWith(QLatin1Char(' ')) || t.endsWith(QLatin1Char(';'))))
-        t.chop(1);
-    for (qsizetype i = t.indexOf(QLatin1String("; ;")); i >= 0; i = t.indexOf(QLatin1String("; ;")))
-        t.remove(i, 2);
-    return t;
+    m_legaturaIncarcata = -1;
+    m_selectatLaIncarcare = 0;
 }

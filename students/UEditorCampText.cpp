@@ -2,9 +2,12 @@
 #include "UDm.h"
 #include "URutineComune.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 #include <QStringList>
 
 TEditorCampText::TEditorCampText(QWidget *Owner) : TEditorGeneric(Owner)
@@ -18,16 +21,77 @@ TEditorCampText::TEditorCampText(QWidget *Owner) : TEditorGeneric(Owner)
     f.setPointSize(8);
     RzComboBox1->setFont(f);
     m_completare = new QCompleter(RzComboBox1->model(), this);
-    m_completare->setCompletionMode(QCompleter::InlineCompletion);
+    m_completare->setCompletionMode(QCompleter::PopupCompletion);
     m_completare->setCaseSensitivity(Qt::CaseInsensitive);
     RzComboBox1->setCompleter(m_completare);
     PuneControl(RzComboBox1);
+
+    QLineEdit *linie = RzComboBox1->lineEdit();
+    connect(linie, &QLineEdit::textEdited, this, [this](const QString &t) { m_tastat = t; });
+    // While the list is open the text follows the highlighted suggestion; that is not a choice.
+    connect(linie, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!SugestiiDeschise())
+            m_tastat = t;
+    });
+    connect(m_completare, qOverload<const QString &>(&QCompleter::activated), this,
+            [this](const QString &t) { m_tastat = t; });
+    m_completare->popup()->installEventFilter(this);
+    RzComboBox1->installEventFilter(this);
+    linie->installEventFilter(this);
+}
+
+bool TEditorCampText::CampFaraCompletare(const QString &CodCamp)
+{
+    static const QSet<QString> cuvinte{QStringLiteral("NR"),   QStringLiteral("NUMAR"), QStringLiteral("AN"),
+                                       QStringLiteral("ANUL"), QStringLiteral("LUNA"),  QStringLiteral("ZI"),
+                                       QStringLiteral("ZIUA"), QStringLiteral("DATA"),  QStringLiteral("COD"),
+                                       QStringLiteral("CNP"),  QStringLiteral("SIRUES"), QStringLiteral("CF")};
+    for (const QString &cuvant : CodCamp.toUpper().split(QLatin1Char('_'), Qt::SkipEmptyParts))
+        if (cuvinte.contains(cuvant))
+            return true;
+    return false;
+}
+
+bool TEditorCampText::SugestiiDeschise() const { return m_completare->popup()->isVisible(); }
+
+bool TEditorCampText::eventFilter(QObject *Obiect, QEvent *Eveniment)
+{
+    if (Obiect == m_completare->popup()) {
+        // Closed without a choice (Tab, Escape, a click elsewhere): back to what was typed.
+        // A choice sets its text after the list closes.
+        if (Eveniment->type() == QEvent::Hide && RzComboBox1->currentText() != m_tastat)
+            RzComboBox1->lineEdit()->setText(m_tastat);
+        return false;
+    }
+    if (Eveniment->type() != QEvent::KeyPress || SugestiiDeschise())
+        return false;
+    auto *k = static_cast<QKeyEvent *>(Eveniment);
+    const bool faraModificatori = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The combo box would put the matching suggestion in place of the typed text; Enter
+        // belongs to the dialog.
+        k->ignore();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The arrows open the list instead of putting its next entry in place of the text.
+        if (faraModificatori && RzComboBox1->count() > 0) {
+            RzComboBox1->showPopup();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void TEditorCampText::IncarcaCamp(const QString &CodFormular, const QString &CodPagina, const QString &CodCamp,
                                   const QString &AsociatCu, int IdElev, int IdInregistrare)
 {
     TEditorGeneric::IncarcaCamp(CodFormular, CodPagina, CodCamp, AsociatCu, IdElev, IdInregistrare);
+    SetGhiceste(m_ghiceste);
     QStringList sugestii;
     {
         TQuery &q1 = DM->Q1;
@@ -69,7 +133,11 @@ void TEditorCampText::DupaAfisare()
     RzComboBox1->lineEdit()->setCursorPosition(0);
 }
 
-void TEditorCampText::SetGhiceste(bool Activ) { RzComboBox1->setCompleter(Activ ? m_completare : nullptr); }
+void TEditorCampText::SetGhiceste(bool Activ)
+{
+    m_ghiceste = Activ;
+    RzComboBox1->setCompleter(Activ && !CampFaraCompletare(CodCamp()) ? m_completare : nullptr);
+}
 
 void TEditorCampText::Goleste()
 {

@@ -3,7 +3,11 @@
 #include "UPrompter.h"
 #include "UScrieValoare.h"
 
+#include "UKelEditors.h"
+
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +65,18 @@ void TEditorGeneric::SalveazaCamp(int IdElev, int IdInregistrare, const QString 
     Q_UNUSED(IdElev);
     Q_UNUSED(IdInregistrare);
     Q_UNUSED(AsociatCu);
+}
+
+QString TEditorGeneric::ValoareAfisata() const
+{
+    // The input control sits under the caption label; a combo box holds a line edit of its own.
+    if (const auto *c = findChild<QComboBox *>())
+        return c->currentText();
+    if (const auto *t = findChild<TKelCustomTextEdit *>())
+        return t->Text();
+    if (const auto *l = findChild<QLineEdit *>())
+        return l->text();
+    return QString();
 }
 
 int TEditorGeneric::IdEfectiv(const QString &AsociatCu, int IdElev, int IdInregistrare)

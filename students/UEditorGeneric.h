@@ -52,6 +52,9 @@ public:
     void DupaAfisare() override {}
     virtual void SetGhiceste(bool Activ) { Q_UNUSED(Activ); }
     virtual void Goleste() {}
+    // What the input control shows now (for a drop-down, the chosen entry); the host compares
+    // it with what was loaded to know whether anything was typed.
+    virtual QString ValoareAfisata() const;
 
     QWidget *GetControl() override { return this; }
     int GetIdInregistrare() const override { return m_idInregistrare; }

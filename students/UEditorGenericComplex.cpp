@@ -12,6 +12,7 @@
 #include "UFrmGrup.h"
 #include "ULinieGrupare.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -34,6 +35,46 @@ QWidget *CoadaVerticala(QWidget *Parinte)
     l->addStretch(1);
     return w;
 }
+
+// Hidden on purpose, not merely not shown yet (a page that was never shown).
+bool AscunsExplicit(const QWidget *W) { return W->isHidden() && W->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+bool PrimesteTab(const QWidget *W) { return (W->focusPolicy() & Qt::TabFocus) && W->isEnabled(); }
+
+void AdaugaInOrdine(QWidget *W, QWidgetList &Campuri);
+
+void AdaugaDinLayout(QLayout *L, QWidgetList &Campuri)
+{
+    for (int i = 0; i < L->count(); ++i) {
+        QLayoutItem *element = L->itemAt(i);
+        if (QWidget *w = element->widget())
+            AdaugaInOrdine(w, Campuri);
+        else if (QLayout *sub = element->layout())
+            AdaugaDinLayout(sub, Campuri);
+    }
+}
+
+// The fields under W as they are laid out: layouts top to bottom, a line left to right.
+void AdaugaInOrdine(QWidget *W, QWidgetList &Campuri)
+{
+    if (AscunsExplicit(W))
+        return;
+    if (auto *s = qobject_cast<QScrollArea *>(W)) {
+        if (s->widget())
+            AdaugaInOrdine(s->widget(), Campuri);
+    } else if (auto *linie = qobject_cast<TLinieGrupare *>(W)) {
+        for (TEditorGeneric *e : linie->Editoare)
+            AdaugaInOrdine(e, Campuri);
+    } else if (W->focusPolicy() & Qt::TabFocus) {
+        if (W->isEnabled())
+            Campuri << W;
+    } else if (W->layout()) {
+        AdaugaDinLayout(W->layout(), Campuri);
+    } else {
+        for (QWidget *c : W->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            AdaugaInOrdine(c, Campuri);
+    }
+}
 } // namespace
 
 TEditorGenericComplex::TEditorGenericComplex(QWidget *owner) : QFrame(owner)
@@ -43,6 +84,8 @@ TEditorGenericComplex::TEditorGenericComplex(QWidget *owner) : QFrame(owner)
     l->setContentsMargins(0, 0, 0, 0);
     PC = new QTabWidget(this);
     PC->setObjectName(QStringLiteral("PC"));
+    // Tab walks the fields and turns the pages itself; the tab headers are no stop of their own.
+    PC->tabBar()->setFocusPolicy(Qt::NoFocus);
     QPalette pal = PC->palette();
     pal.setColor(QPalette::Window, ColoarePanou());
     PC->setPalette(pal);
@@ -145,6 +188,7 @@ QWidget *TEditorGenericComplex::PaginaPentru(const QString &Formular)
         auto *l = new QVBoxLayout(pagina);
         l->setContentsMargins(0, 0, 0, 0);
         auto *scroll = new QScrollArea(this);
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -291,6 +335,87 @@ void TEditorGenericComplex::Configureaza(int IdElev, int IdInregistrare, const Q
         PC->tabBar()->hide();
     if (PC->count() > 0)
         PC->setCurrentIndex(0);
+    // Entering the editor from the dialog's buttons follows the same order.
+    const QWidgetList campuri = OrdineaCampurilor();
+    for (qsizetype i = 1; i < campuri.size(); ++i)
+        QWidget::setTabOrder(campuri[i - 1], campuri[i]);
+    m_valoriIncarcate = ValoriAfisate();
+}
+
+QWidgetList TEditorGenericComplex::OrdineaCampurilor() const
+{
+    QWidgetList campuri;
+    for (int i = 0; i < PC->count(); ++i)
+        if (QLayout *l = PC->widget(i)->layout())
+            AdaugaDinLayout(l, campuri);
+    return campuri;
+}
+
+QStringList TEditorGenericComplex::ValoriAfisate() const
+{
+    QStringList v;
+    for (const TEditorGeneric *e : Editoare)
+        v << e->ValoareAfisata();
+    return v;
+}
+
+void TEditorGenericComplex::MergiLa(QWidget *Camp, Qt::FocusReason Motiv)
+{
+    for (int p = 0; p < PC->count(); ++p)
+        if (PC->widget(p)->isAncestorOf(Camp) && PC->currentIndex() != p) {
+            PC->setCurrentIndex(p);
+            // The page's layout is due before the field can be scrolled into view.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    Camp->setFocus(Motiv);
+    for (QWidget *p = Camp->parentWidget(); p && p != this; p = p->parentWidget())
+        if (auto *s = qobject_cast<QScrollArea *>(p)) {
+            s->ensureWidgetVisible(Camp);
+            break;
+        }
+}
+
+void TEditorGenericComplex::Focuseaza(TEditorGeneric *Editor)
+{
+    for (QWidget *c : OrdineaCampurilor())
+        if (Editor->isAncestorOf(c)) {
+            MergiLa(c, Qt::OtherFocusReason);
+            return;
+        }
+}
+
+bool TEditorGenericComplex::Modificat() const { return ValoriAfisate() != m_valoriIncarcate; }
+
+bool TEditorGenericComplex::focusNextPrevChild(bool next)
+{
+    QWidget *focus = QApplication::focusWidget();
+    const QWidgetList campuri = OrdineaCampurilor();
+    qsizetype i = -1;
+    for (qsizetype k = 0; focus && k < campuri.size() && i < 0; ++k)
+        if (campuri[k] == focus || campuri[k]->isAncestorOf(focus))
+            i = k;
+    if (i < 0)
+        return QFrame::focusNextPrevChild(next);
+    // Called while the field's page is being hidden (another tab chosen): the page control
+    // moves the focus to the new page itself.
+    if (!focus->isVisible())
+        return false;
+    const Qt::FocusReason motiv = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const qsizetype j = next ? i + 1 : i - 1;
+    if (j < 0 || j >= campuri.size()) {
+        // Past the first or the last field: on to the dialog's own controls (its buttons).
+        for (QWidget *w = focus;;) {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (w == focus || !w)
+                break;
+            if (!isAncestorOf(w) && w != this && PrimesteTab(w) && w->isVisible() && !w->focusProxy()) {
+                w->setFocus(motiv);
+                return true;
+            }
+        }
+    }
+    MergiLa(campuri[(j + campuri.size()) % campuri.size()], motiv);
+    return true;
 }
 
 bool TEditorGenericComplex::PotSalvaToate()

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QMap>
+#include <QStringList>
 
 class QTabWidget;
 class TFrmGrup;
@@ -34,10 +35,26 @@ public:
     // The editor for a data type; an unknown type raises EEroare.
     static TEditorGeneric *CreeazaEditor(const QString &Tip, QWidget *Owner);
 
+    // The input controls of every page in the order Tab walks them: page by page, group by
+    // group, top to bottom and left to right on a line; hidden and disabled ones left out.
+    QWidgetList OrdineaCampurilor() const;
+    // Shows the page of the editor and puts the focus in its field.
+    void Focuseaza(TEditorGeneric *Editor);
+    // Something differs from what Configureaza loaded.
+    bool Modificat() const;
+
     TListaEditorGeneric Editoare;
     QTabWidget *PC = nullptr;
 
+protected:
+    // Tab, Shift+Tab and Enter from a field go to the next one in the visual order, turning the
+    // page when the next field is on another one.
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    QStringList ValoriAfisate() const;
+    void MergiLa(QWidget *Camp, Qt::FocusReason Motiv);
+
     QWidget *ContainerPentru(const QString &Formular, const QString &Grup, const QString &CodLinie);
     TLinieGrupare *LiniePentru(const QString &Cheie, QWidget *Parinte);
     QWidget *PaginaPentru(const QString &Formular);
@@ -48,4 +65,5 @@ private:
     // Only while Configureaza runs.
     TListaFrmGrup *m_grupuri = nullptr;
     QMap<QString, TLinieGrupare *> *m_linii = nullptr;   // by line key in lower case
+    QStringList m_valoriIncarcate;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -83,10 +84,10 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
 
     RzPanel1 = Panou("RzPanel1", this);
     RzPanel1->setFixedHeight(30);
-    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("Adauga"), RzPanel1);
-    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("Modifica"), RzPanel1);
-    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("Sterge"), RzPanel1);
-    RzBitBtn4 = ButonComanda(QStringLiteral("RzBitBtn4"), QStringLiteral("Tipareste pentru elevii selectati"), RzPanel1);
+    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Adauga"), RzPanel1);
+    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Modifica"), RzPanel1);
+    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("&Sterge"), RzPanel1);
+    RzBitBtn4 = ButonComanda(QStringLiteral("RzBitBtn4"), QStringLiteral("&Tipareste pentru elevii selectati"), RzPanel1);
     auto *jos = new QHBoxLayout(RzPanel1);
     jos->setContentsMargins(4, 2, 4, 2);
     for (QPushButton *b : {RzBitBtn1, RzBitBtn2, RzBitBtn3}) {
@@ -184,6 +185,10 @@ void TListaElevi::Reincarca()
 
 void TListaElevi::Filtreaza()
 {
+    QSet<int> alesi;
+    for (const QTreeWidgetItem *t : RanduriSelectate(VT))
+        alesi.insert(t->data(0, Qt::UserRole).toInt());
+    const int curent = VT->currentItem() ? VT->currentItem()->data(0, Qt::UserRole).toInt() : -1;
     VT->clear();
     const QString cauta = RzEdit1->text();
     const bool toti = cauta.trimmed().isEmpty();
@@ -196,6 +201,31 @@ void TListaElevi::Filtreaza()
         randuri << r;
     }
     VT->addTopLevelItems(randuri);
+    for (QTreeWidgetItem *r : randuri) {
+        const int id = r->data(0, Qt::UserRole).toInt();
+        if (id == curent)
+            VT->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
+        r->setSelected(alesi.contains(id));
+    }
+}
+
+void TListaElevi::SelecteazaElevul(int idElev)
+{
+    auto gaseste = [this, idElev]() -> QTreeWidgetItem * {
+        for (int i = 0, n = VT->topLevelItemCount(); i < n; ++i)
+            if (VT->topLevelItem(i)->data(0, Qt::UserRole).toInt() == idElev)
+                return VT->topLevelItem(i);
+        return nullptr;
+    };
+    QTreeWidgetItem *r = gaseste();
+    if (!r && !RzEdit1->text().isEmpty()) {
+        RzEdit1->clear();
+        r = gaseste();
+    }
+    if (!r)
+        return;
+    VT->setCurrentItem(r, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    VT->scrollToItem(r);
 }
 
 int TListaElevi::ElevSelectat() const
@@ -214,20 +244,23 @@ TListaLiniiElevi TListaElevi::EleviSelectati() const
 
 void TListaElevi::RzEdit1Change() { Filtreaza(); }
 
-bool TListaElevi::EditeazaElev(int idElev)
+int TListaElevi::EditeazaElev(int idElev)
 {
     TAdaugaElev dlg(this);
     if (idElev == -1)
         dlg.PregatesteAdaugare();
     else
         dlg.PregatesteModificare(idElev);
-    return UI::Modal(&dlg) == UI::RezultatOk;
+    return UI::Modal(&dlg) == UI::RezultatOk ? dlg.IdElev : -1;
 }
 
 void TListaElevi::RzBitBtn1Click()
 {
-    if (EditeazaElev(-1))
-        Reincarca();
+    const int id = EditeazaElev(-1);
+    if (id == -1)
+        return;
+    Reincarca();
+    SelecteazaElevul(id);
 }
 
 void TListaElevi::RzBitBtn2Click()
@@ -237,21 +270,40 @@ void TListaElevi::RzBitBtn2Click()
         UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
         return;
     }
-    if (EditeazaElev(id))
-        Reincarca();
+    if (EditeazaElev(id) == -1)
+        return;
+    Reincarca();
+    SelecteazaElevul(id);
+}
+
+QString TListaElevi::IntrebareStergere(const TListaLiniiElevi &elevi)
+{
+    if (elevi.size() == 1)
+        return QStringLiteral("Doriti sa stergeti elevul: ") + elevi.front().Nume;
+    const size_t numiti = 3;
+    QString t = QStringLiteral("Doriti sa stergeti cei %1 elevi selectati?").arg(elevi.size());
+    for (size_t i = 0; i < elevi.size() && i < numiti; ++i)
+        t += QLatin1Char('\n') + elevi[i].Nume;
+    if (elevi.size() > numiti)
+        t += QStringLiteral("\n... si inca %1").arg(elevi.size() - numiti);
+    return t;
 }
 
 void TListaElevi::RzBitBtn3Click()
 {
-    const int id = ElevSelectat();
-    if (id == -1) {
+    const TListaLiniiElevi alesi = EleviSelectati();
+    if (alesi.empty()) {
         UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
         return;
     }
-    // The question names the student, so the secretary sees whom she deletes.
-    if (!UI::Confirma(QStringLiteral("Doriti sa stergeti elevul: ") + RanduriSelectate(VT).first()->text(0)))
+    // The question names the students, so the secretary sees whom she deletes; a slipped
+    // Enter answers "Nu".
+    if (!UI::ConfirmaImplicitNu(IntrebareStergere(alesi)))
         return;
-    IncearcaSiArata([id] { DM->StergeInregistrarea(QStringLiteral("ELEVI"), id); });
+    QList<int> id;
+    for (const TLinieElev &e : alesi)
+        id << e.IdElev;
+    IncearcaSiArata([&id] { DM->StergeInregistrarile(QStringLiteral("ELEVI"), id); });
     Reincarca();
 }
 

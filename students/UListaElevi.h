@@ -48,8 +48,11 @@ class TListaElevi : public QFrame
 public:
     explicit TListaElevi(QWidget *owner = nullptr);
 
+    // Both keep the selected students selected (those still shown).
     void Reincarca();
     void Filtreaza();
+    // Selects only this student, scrolled into view; a search that hides it is cleared.
+    void SelecteazaElevul(int idElev);
     // One button per registered document, in Panel2.
     void FaButoane();
     QList<TButonFormular *> Butoane;
@@ -77,6 +80,8 @@ public Q_SLOTS:
     void RzBitBtn4Click();
 
 private:
-    // Shows the student dialog; true when it was closed with "Ok".
-    bool EditeazaElev(int idElev);
+    // Shows the student dialog; the saved student's id after "Ok", -1 otherwise.
+    int EditeazaElev(int idElev);
+    // "Doriti sa stergeti ...": the one student by name, or how many and the first names.
+    static QString IntrebareStergere(const TListaLiniiElevi &elevi);
 };

@@ -2,6 +2,7 @@
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEditeaza.h"
 #include "UProfilDiploma.h"
@@ -23,9 +24,9 @@ TListaGenerica::TListaGenerica(QWidget *owner) : QDialog(owner)
     VT->setRootIsDecorated(false);
     VT->setHeaderLabels({QStringLiteral("Denumire")});
     VT->header()->resizeSection(0, 512);
-    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("Adauga"), this);
-    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("Modifica"), this);
-    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("Sterge"), this);
+    RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Adauga"), this);
+    RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Modifica"), this);
+    RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("&Sterge"), this);
     auto *jos = new QHBoxLayout;
     jos->setContentsMargins(8, 4, 8, 4);
     for (QPushButton *b : {RzBitBtn1, RzBitBtn2, RzBitBtn3}) {
@@ -56,7 +57,7 @@ void TListaGenerica::Reincarca()
         q.SQL(QStringLiteral("select id_%1 as \"ID\" from %1 order by id_%1").arg(Tabel));
         for (q.Open(); !q.Eof(); q.Next()) {
             const int id = q.Intreg(QStringLiteral("ID"));
-            Linii.push_back({id, DM->ParseExp(expresie, -1, id)});
+            Linii.push_back({id, DenumireDinExpresie(expresie, id)});
         }
         q.Close();
     }
@@ -109,6 +110,6 @@ void TListaGenerica::RzBitBtn3Click()
     if (!UI::Confirma(QStringLiteral("Doriti sa stergeti linia: ") + r->text(0)))
         return;
     const int id = r->data(0, Qt::UserRole).toInt();
-    IncearcaSiArata([this, id] { DM->StergeInregistrarea(Tabel, id); });
+    IncearcaSiArata([this, id] { DM->StergeInregistrarile(Tabel, {id}); });
     Reincarca();
 }

@@ -1,7 +1,9 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "InsertPaper.h"
+#include "UImprimante.h"
 #include "UCertavoMain.h"
+#include "UCopiiDeSiguranta.h"
 #include "UListaElevi.h"
 
 #include <QAction>
@@ -33,6 +35,7 @@ private Q_SLOTS:
         QTest::newRow("scoala") << "Configurare" << "Configurarescoala1" << "Configurare scoala";
         QTest::newRow("nota") << "Configurare" << "Configurarenota1" << "Configurare nota";
         QTest::newRow("imprimanta") << "Configurare" << "Configurareimprimanta2" << "Configurare imprimanta";
+        QTest::newRow("copii") << "Configurare" << "CopiiDeSiguranta1" << "Copii de siguranta...";
         QTest::newRow("import") << "Preluare date" << "ImportdinExcel1" << "Import din Excel";
         QTest::newRow("despre") << "Ajutor" << "Desprenoi1" << "Despre noi";
     }
@@ -62,7 +65,7 @@ private Q_SLOTS:
         for (QAction *a : w.findChild<QMenu *>(QStringLiteral("Configurare1"))->actions())
             configurare << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(configurare, (QStringList{"Configurare diploma", "Configurare scoala", "-", "Configurare nota",
-                                           "Configurare imprimanta"}));
+                                           "Configurare imprimanta", "-", "Copii de siguranta..."}));
     }
 
     // Each command opens its dialog; one whose dialog is not there yet says so instead of doing nothing.
@@ -102,6 +105,29 @@ private Q_SLOTS:
         QVERIFY(p.Dialoguri.isEmpty());
         QCOMPARE(w.Lista->VT->topLevelItemCount(), 1);
         QVERIFY(p.Mesaje.isEmpty());
+    }
+
+    // A backup restored from the menu: the window goes on with the restored database and its list
+    // shows the student again, without a restart.
+    void restoreReloadsList()
+    {
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (3)")});
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {3});
+        TPrompterScriptat p;
+        TCertavoMain w;
+        QCOMPARE(w.Lista->VT->topLevelItemCount(), 0);
+        p.Raspunsuri.enqueue(true);
+        p.Dialoguri.enqueue([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonRestaureaza")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonInchide")), Qt::LeftButton);
+            return d->result();
+        });
+        w.CopiiDeSiguranta1->trigger();
+        QCOMPARE(p.DialoguriDeschise, QStringList{QStringLiteral("Copii de siguranta")});
+        QCOMPARE(p.Intrebari.size(), 1);
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(w.Lista->VT->topLevelItemCount(), 1);
     }
 
     // The student list fills the main window and is loaded when the window opens.

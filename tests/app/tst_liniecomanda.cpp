@@ -179,6 +179,72 @@ private Q_SLOTS:
         }
     }
 
+    // Help, version and a wrong command line: answered at once, without a display, without
+    // touching the database.
+    void faraFerestre_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("cod");
+        QTest::addColumn<QString>("iesire");
+        QTest::addColumn<QString>("erori");
+        const QString ajutor = QStringLiteral("  certavo --export-pdf FISIER.pdf --document zez|calificare");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << ajutor << "";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << ajutor << "";
+        QTest::newRow("help in an export") << QStringList{"--export-pdf", "x.pdf", "--help"} << 0 << ajutor << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("Certavo " CERTAVO_VERSION "\n")
+                                   << "";
+        QTest::newRow("unknown option") << QStringList{"--culoare"} << 2 << ""
+                                        << "Eroare: Argument necunoscut: --culoare\nFolosire: certavo --export-pdf";
+        QTest::newRow("a file alone") << QStringList{"elevi.pdf"} << 2 << "" << "Eroare: Argument necunoscut: elevi.pdf";
+    }
+    void faraFerestre()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, cod);
+        QFETCH(QString, iesire);
+        QFETCH(QString, erori);
+        const TRulare r = Ruleaza(argumente);
+        QCOMPARE(r.Cod, cod);
+        QVERIFY2(iesire.isEmpty() ? r.Iesire.isEmpty() : r.Iesire.contains(iesire), qPrintable(r.Iesire));
+        QVERIFY2(erori.isEmpty() ? r.Erori.isEmpty() : r.Erori.contains(erori), qPrintable(r.Erori));
+        QVERIFY(!QFile::exists(Cale(QStringLiteral("DB/DOZ2009.FDB"))));
+        if (argumente.first() == QLatin1String("--help"))
+            for (int c = 0; c <= 6; ++c)
+                QVERIFY2(r.Iesire.contains(QStringLiteral("\n  %1  ").arg(c)), qPrintable(QString::number(c)));
+    }
+
+    // A layout file that is missing or damaged: its own exit code, the file named, nothing written.
+    void machetaStricata_data()
+    {
+        QTest::addColumn<QString>("continut");     // empty: the file is removed
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("lipsa") << "" << "Eroare: Nu pot citi macheta din fisierul %1";
+        QTest::newRow("deteriorata") << "{ \"Fereastra\": " << "Eroare: Macheta din fisierul %1 este deteriorata";
+        QTest::newRow("fara pagini") << "{ \"Fereastra\": \"X\", \"Fonturi\": [] }"
+                                     << "Eroare: Macheta din fisierul %1: X: lipseste lista \"Pagini\"";
+    }
+    void machetaStricata()
+    {
+        QFETCH(QString, continut);
+        QFETCH(QString, mesaj);
+        m_b->Porneste();
+        Elevi(1);
+        m_b->Opreste();
+        const QString macheta = Cale(QStringLiteral("layouts/CertificatAbsolvireZEZ.json"));
+        QVERIFY(QFile::remove(macheta));
+        if (!continut.isEmpty()) {
+            QFile f(macheta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(continut.toUtf8());
+        }
+        const QString fisier = Cale(QStringLiteral("x.pdf"));
+        const TRulare r = Ruleaza({QStringLiteral("--export-pdf"), fisier, QStringLiteral("--document"),
+                                   QStringLiteral("zez")});
+        QCOMPARE(r.Cod, 6);
+        QVERIFY2(r.Erori.contains(mesaj.arg(macheta)), qPrintable(r.Erori));
+        QVERIFY(!QFile::exists(fisier));
+    }
+
     // Refused runs: a Romanian message on standard error, their own exit code, and no file.
     void erori_data()
     {

@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +56,8 @@ private Q_SLOTS:
     void mousePositioning();
     void rightAlignNonEdit();
     void enterFocusesNext();
+    void keysLeftToTheWindow();
+    void deletingShortensOverflowingText();
     void setSelStart_data();
     void setSelStart();
     void hoverUntilCursorLeaves();
@@ -190,11 +195,13 @@ void TTestKelEditors::typing()
     QCOMPARE(m_e1->SelAnchor(), 8);
     QCOMPARE(schimbari.count(), 7);
     QCOMPARE(schimbari.last().at(0).value<TKelCustomTextEdit *>(), m_e1);
-    // Control characters are not typed.
+    // Control characters are not typed: Escape is left to the window, Tab moves to the next field.
     QTest::keyClick(m_e1, Qt::Key_Escape);
-    QTest::keyClick(m_e1, Qt::Key_Tab);
     QCOMPARE(m_e1->Text(), QString("abc def"));
     QVERIFY(m_e1->hasFocus());
+    QTest::keyClick(m_e1, Qt::Key_Tab);
+    QCOMPARE(m_e1->Text(), QString("abc def"));
+    QVERIFY(m_e2->hasFocus());
     QCOMPARE(schimbari.count(), 7);
 }
 
@@ -413,14 +420,98 @@ void TTestKelEditors::rightAlignNonEdit()
 
 void TTestKelEditors::enterFocusesNext()
 {
+    // Between the second and the third edit: a label, a hidden and a disabled edit.
+    auto *eticheta = new QLabel(QStringLiteral("Eticheta"), m_gazda.get());
+    auto *ascuns = new TKelTextEdit(m_gazda.get());
+    ascuns->hide();
+    auto *dezactivat = new TKelTextEdit(m_gazda.get());
+    dezactivat->setEnabled(false);
+    QWidget::setTabOrder(m_e2, eticheta);
+    QWidget::setTabOrder(eticheta, ascuns);
+    QWidget::setTabOrder(ascuns, dezactivat);
+    QWidget::setTabOrder(dezactivat, m_e3);
     Focus(m_e1);
     QTest::keyClick(m_e1, Qt::Key_Return);
     QVERIFY(m_e2->hasFocus());
     QTest::keyClick(m_e2, Qt::Key_Enter);
     QVERIFY(m_e3->hasFocus());
-    // The last one does not wrap around.
-    QTest::keyClick(m_e3, Qt::Key_Return);
+    QTest::keyClick(m_e3, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(m_e2->hasFocus());
+    QTest::keyClick(m_e2, Qt::Key_Tab);
     QVERIFY(m_e3->hasFocus());
+    // After the last field Enter goes on round the window, as Tab does.
+    QTest::keyClick(m_e3, Qt::Key_Return);
+    QVERIFY(m_chiuveta->hasFocus());
+    QCOMPARE(m_e3->Text(), QString());
+}
+
+// Keys the control does nothing with reach the window: Escape closes a dialog, Ctrl+Enter is
+// its "Ok", Alt+letter presses a button; the keys it edits with stay the control's.
+void TTestKelEditors::keysLeftToTheWindow()
+{
+    QStringList ajunse;
+    struct TFiltru : QObject
+    {
+        QStringList *Ajunse;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::KeyPress) {
+                auto *k = static_cast<QKeyEvent *>(e);
+                if (k->key() != Qt::Key_Control && k->key() != Qt::Key_Alt && k->key() != Qt::Key_Shift)
+                    *Ajunse << QKeySequence(k->keyCombination()).toString();
+            }
+            return false;
+        }
+    } filtru;
+    filtru.Ajunse = &ajunse;
+    m_gazda->installEventFilter(&filtru);
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), m_gazda.get());
+    ok->setGeometry(200, 10, 60, 24);
+    ok->show();
+    QSignalSpy apasat(ok, &QPushButton::clicked);
+    int stergeri = 0;
+    auto *sterge = new QShortcut(QKeySequence(Qt::Key_Delete), m_gazda.get());
+    connect(sterge, &QShortcut::activated, [&stergeri] { ++stergeri; });
+
+    Focus(m_e1);
+    QTest::keyClicks(m_e1, "abc");
+    QTest::keyClick(m_e1, Qt::Key_Escape);
+    QTest::keyClick(m_e1, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(m_e1, Qt::Key_F2);
+    QCOMPARE(ajunse, (QStringList{"Esc", "Ctrl+Return", "F2"}));
+    QTest::keyClick(m_e1, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(apasat.count(), 1);   // a mnemonic presses the button visibly, then clicks
+    QCOMPARE(m_e1->Text(), QString("abc"));
+    QTest::keyClick(m_e1, Qt::Key_Home);
+    QTest::keyClick(m_e1, Qt::Key_Delete);
+    QCOMPARE(stergeri, 0);
+    QCOMPARE(m_e1->Text(), QString("bc"));
+    QVERIFY(m_e1->hasFocus());
+}
+
+// Deleting always shortens, even a text that no longer fits its box; only typing that
+// widens it is refused.
+void TTestKelEditors::deletingShortensOverflowingText()
+{
+    m_e1->SetText("abc def");
+    m_e1->resize(Latime("abc") + 8, 24);
+    m_e1->setFocus();
+    QTRY_VERIFY(m_e1->hasFocus());
+    QTest::keyClick(m_e1, Qt::Key_End);
+    QTest::keyClick(m_e1, Qt::Key_Backspace);
+    QCOMPARE(m_e1->Text(), QString("abc de"));
+    QTest::keyClick(m_e1, Qt::Key_Z);
+    QCOMPARE(m_e1->Text(), QString("abc de"));
+    QTest::keyClick(m_e1, Qt::Key_Home);
+    QTest::keyClick(m_e1, Qt::Key_Delete);
+    QCOMPARE(m_e1->Text(), QString("bc de"));
+    QTest::keyClick(m_e1, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(m_e1, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(m_e1->Text(), QString("c de"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("b"));
+    QTest::keyClick(m_e1, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(m_e1, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(m_e1->Text(), QString());
 }
 
 void TTestKelEditors::setSelStart_data()

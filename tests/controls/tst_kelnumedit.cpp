@@ -133,7 +133,11 @@ void TTestKelNumEdit::pasteFilter_data()
     QTest::newRow("number with point") << "7.25" << "7,25";
     QTest::newRow("letter") << "12a" << "";
     QTest::newRow("line break") << "1\n2" << "";
-    QTest::newRow("tab") << "\t5" << "";
+    QTest::newRow("tab: several cells") << "\t5" << "";
+    QTest::newRow("spreadsheet cell, Windows") << "9.50\r\n" << "9,50";
+    QTest::newRow("spreadsheet cell") << "8.25\n" << "8,25";
+    QTest::newRow("blanks around") << " \u00a09,5 \n" << "9,5";
+    QTest::newRow("cell of two lines") << "9.5\n8" << "";
     QTest::newRow("blank") << "1 000" << "";
     QTest::newRow("too many decimals") << "1,234" << "";
 }

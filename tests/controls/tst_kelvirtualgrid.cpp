@@ -79,6 +79,7 @@ private Q_SLOTS:
     void keyboard();
     void editKeysAskPotEdita_data();
     void editKeysAskPotEdita();
+    void editKeyNotEditedReachesWindow();
     void clickSelectsCell();
     void selectCellMayRefuse();
     void clickOnHeader();
@@ -468,6 +469,27 @@ void TTestKelVirtualGrid::editKeysAskPotEdita()
     QFETCH(bool, intrebat);
     QCOMPARE(intrebari, intrebat ? QList<int>{start.x()} : QList<int>{});
     QTEST(QPoint(m_g->Col(), m_g->Row()), "final");
+}
+
+// An edit key that edits nothing (a read-only grid) is left to the window, where Enter may mean "Ok";
+// one the grid may edit with stays with it.
+void TTestKelVirtualGrid::editKeyNotEditedReachesWindow()
+{
+    Umple(3, 3);
+    bool poate = false;
+    m_g->OnPotEdita = [&poate](TKelVirtualGridLine *, int, bool &PotEdita) { PotEdita = poate; };
+    QVERIFY(m_g->MutaCurent(2, 2));
+    for (bool p : {false, true}) {
+        poate = p;
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_K}) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_K ? QStringLiteral("k") : QStringLiteral("\r"));
+            QCoreApplication::sendEvent(m_g.get(), &e);
+            QCOMPARE(e.isAccepted(), p);
+        }
+    }
+    QKeyEvent sageata(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_g.get(), &sageata);
+    QVERIFY(sageata.isAccepted());
 }
 
 void TTestKelVirtualGrid::clickSelectsCell()

@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "UMotorFirebird.h"
 #include "UProfilDiploma.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
@@ -16,15 +18,26 @@ const int kElevi = 5;
 QString Env(const char *nume, const char *implicit = "") { return qEnvironmentVariable(nume, QString::fromLatin1(implicit)); }
 } // namespace
 
-// Two workstations on one database of a real Firebird server (started by scripts/test.sh,
-// which names it in CERTAVO_FB_SERVER and the folder it may keep databases in in
-// CERTAVO_FB_DIR): two processes start at once on a blank database, then save the same
-// students at the same time.
+// Two workstations on one database: two processes start at once on a blank database, then save
+// the same students at the same time. The database is one of a real Firebird server (started by
+// scripts/test.sh, which names it in CERTAVO_FB_SERVER and the folder it may keep databases in in
+// CERTAVO_FB_DIR), or, built with CERTAVO_INTEGRAT, the embedded file beside the program shared
+// by two processes (two copies of the program), which also start by making it from the blank one.
 class TstBazaPartajata : public QObject
 {
     Q_OBJECT
     TBazaTest *m_b = nullptr;
     QString m_cale;
+    QTemporaryDir m_motor;
+
+    QString FisierAsteptat() const
+    {
+#ifdef CERTAVO_INTEGRAT
+        return m_cale;
+#else
+        return Env("CERTAVO_FB_SERVER") + QLatin1Char(':') + m_cale;
+#endif
+    }
 
     struct TRezultat
     {
@@ -69,6 +82,13 @@ class TstBazaPartajata : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+#ifdef CERTAVO_INTEGRAT
+        // The workers inherit this process's engine configuration.
+        QVERIFY(MotorFirebird::PartajeazaBazele(m_motor.path()));
+        m_b = new TBazaTest;
+        m_cale = m_b->Director().Cale(QStringLiteral("DB/DOZ2009.FDB"));
+        return;
+#endif
         const QString server = Env("CERTAVO_FB_SERVER"), folder = Env("CERTAVO_FB_DIR");
         if (server.isEmpty() || folder.isEmpty())
             QSKIP("No Firebird server for this test: scripts/test.sh starts one and names it in CERTAVO_FB_SERVER "
@@ -99,8 +119,10 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         delete m_b;
+#ifndef CERTAVO_INTEGRAT
         if (!m_cale.isEmpty())
             QFile::remove(m_cale);
+#endif
     }
 
     // Both start-ups upgrade, make the record tables and copy the profile at the same time:
@@ -111,7 +133,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         TDM &dm = m_b->Porneste();
-        QCOMPARE(dm.FisierBazaDeDate(), Env("CERTAVO_FB_SERVER") + QLatin1Char(':') + m_cale);
+        QCOMPARE(dm.FisierBazaDeDate(), FisierAsteptat());
         QCOMPARE(dm.NumarComenziDDL(), 0);
         QCOMPARE(m_b->Coloana(QStringLiteral("select VERSIUNE from CONFID_DB")), QVariantList({3}));
         QCOMPARE(m_b->Coloana(QStringLiteral("select NUME_TABEL from TABELE order by 1")), QVariantList({"ELEVI", "SCOALA"}));

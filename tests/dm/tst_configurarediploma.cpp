@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(d.VT->topLevelItemCount(), b.Valoare(QStringLiteral("select count(*) from PROFIL_DIPLOMA")).toInt());
         QTreeWidgetItem *r = Rand(d, kCnp);
         QVERIFY(r);
-        QCOMPARE(r->text(0), QStringLiteral("[Elev]Cod numeric personal"));
+        QCOMPARE(r->text(0), QStringLiteral("[Elev]CNP-ul, pe certificat"));
         QCOMPARE(r->text(1), QStringLiteral("DA"));
         QCOMPARE(r->text(2), QStringLiteral("ELEVI"));
     }
@@ -90,28 +90,41 @@ private Q_SLOTS:
         QCOMPARE(Onorez(b, kCnp), QStringLiteral("NU"));
     }
 
-    // An empty or unknown value opens as "NU" and is stored as "NU".
-    void emptyOpensAsNu_data()
+    // An empty or unknown value opens as "NU" and is stored as "NU"; "SELECTIV" and "OPTIONAL"
+    // open as themselves and an "Ok" given for something else keeps them; "OPTIONAL" can be
+    // changed to "NU".
+    void storedChoiceOpensAsItself_data()
     {
         QTest::addColumn<QString>("stocat");
-        QTest::newRow("empty") << "";
-        QTest::newRow("OPTIONAL") << "OPTIONAL";
-        QTest::newRow("SELECTIV stays") << "SELECTIV";
+        QTest::addColumn<int>("ales");
+        QTest::addColumn<QString>("afisat");
+        QTest::addColumn<QString>("salvat");
+        QTest::newRow("empty") << "" << -1 << "NU" << "NU";
+        QTest::newRow("unknown") << "CANDVA" << -1 << "NU" << "NU";
+        QTest::newRow("OPTIONAL kept") << "OPTIONAL" << -1 << "OPTIONAL" << "OPTIONAL";
+        QTest::newRow("OPTIONAL changed to NU") << "OPTIONAL" << 2 << "OPTIONAL" << "NU";
+        QTest::newRow("SELECTIV kept") << "SELECTIV" << -1 << "SELECTIV" << "SELECTIV";
     }
-    void emptyOpensAsNu()
+    void storedChoiceOpensAsItself()
     {
         QFETCH(QString, stocat);
+        QFETCH(int, ales);
+        QFETCH(QString, afisat);
+        QFETCH(QString, salvat);
         TBazaTest b;
         b.Porneste();
         b.Executa({QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = '%1' where COD_CAMP = 'A_CNP'").arg(stocat)});
         TPrompterScriptat p;
         TConfigurareDiploma d;
         d.VT->setCurrentItem(Rand(d, kCnp));
-        int afisat = -1;
-        p.Dialoguri << Alege(-1, {}, &afisat);
+        QString text;
+        p.Dialoguri << [&](QDialog *dlg) {
+            text = qobject_cast<TModificaLinieProfil *>(dlg)->RzComboBox1->currentText();
+            return Alege(ales, {})(dlg);
+        };
         QTest::mouseClick(d.RzBitBtn3, Qt::LeftButton);
-        QCOMPARE(afisat, stocat == QLatin1String("SELECTIV") ? 1 : 2);
-        QCOMPARE(Onorez(b, kCnp), stocat == QLatin1String("SELECTIV") ? stocat : QStringLiteral("NU"));
+        QCOMPARE(text, afisat);
+        QCOMPARE(Onorez(b, kCnp), salvat);
     }
 
     // The owner table lasts until the next start rewrites it from the profile file; an owner

@@ -86,6 +86,52 @@ private Q_SLOTS:
         QCOMPARE(b.Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), 3);
     }
 
+    // A database from before a field got its twin link: the start-up links it, but the values
+    // typed into it keep printing ("OPTIONAL"); the empty ones inherit; a user's "NU" stays.
+    void newTwinLinkKeepsTypedValues()
+    {
+        TBazaTest b;
+        b.Porneste();
+        const QString z = QStringLiteral("CertificatAbsolvireZez");
+        const auto valoare = [](const QString &f, const QString &c, int elev, const QString &v) {
+            return QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_ELEVI, VALOARE_TEXT) values "
+                                  "('%1', 'FATA', '%2', %3, '%4')")
+                .arg(f, c)
+                .arg(elev)
+                .arg(v);
+        };
+        b.Executa({QStringLiteral("update PROFIL_DIPLOMA set SIMILAR_CU = '' where COD_FORMULAR = '%1' and COD_CAMP in "
+                                  "('A_DOMENIU', 'C_DOMENIU_L2')")
+                       .arg(z),
+                   QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = 'NU' where COD_FORMULAR = '%1' and COD_CAMP = "
+                                  "'C_DOMENIU_L2'")
+                       .arg(z),
+                   QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)"), QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)"),
+                   valoare(QStringLiteral("Certavo"), QStringLiteral("A_DOMENIU_L1"), 1, QStringLiteral("Electric")),
+                   valoare(z, QStringLiteral("A_DOMENIU"), 1, QStringLiteral("Mecanica")),
+                   valoare(QStringLiteral("Certavo"), QStringLiteral("A_DOMENIU_L1"), 2, QStringLiteral("Turism"))});
+        const auto onorez = [&](const QString &camp) {
+            return b.Valoare(QStringLiteral("select ONOREZ_SIMILAR from PROFIL_DIPLOMA where COD_FORMULAR = '%1' and COD_CAMP "
+                                            "= '%2'")
+                                 .arg(z, camp))
+                .toString();
+        };
+        for (int start = 0; start < 2; ++start) {
+            TDM &dm = b.Porneste();
+            QCOMPARE(onorez(QStringLiteral("A_DOMENIU")), QStringLiteral("OPTIONAL"));
+            QCOMPARE(onorez(QStringLiteral("C_DOMENIU_L2")), QStringLiteral("NU"));
+            QCOMPARE(b.Valoare(QStringLiteral("select SIMILAR_CU from PROFIL_DIPLOMA where COD_FORMULAR = '%1' and COD_CAMP = "
+                                              "'A_DOMENIU'")
+                                   .arg(z))
+                         .toString(),
+                     QStringLiteral("Certavo.FATA.A_DOMENIU_L1"));
+            QCOMPARE(dm.CitesteValoare(z, QStringLiteral("FATA"), QStringLiteral("A_DOMENIU"), 1, -1), QStringLiteral("Mecanica"));
+            QCOMPARE(dm.CitesteValoare(z, QStringLiteral("FATA"), QStringLiteral("A_DOMENIU"), 2, -1), QStringLiteral("Turism"));
+            // A field linked from the start inherits at once.
+            QCOMPARE(onorez(QStringLiteral("C_NUME")), QStringLiteral("DA"));
+        }
+    }
+
     // A version table without its row, or with a null version, counts as the base schema, and
     // after the upgrade it holds the current version, so the next start does not upgrade again.
     void missingVersion_data()
@@ -123,15 +169,17 @@ private Q_SLOTS:
         QFile f(TDirectorTest::DinBuild(QStringLiteral("DOZ2009.binprof")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bun = f.readAll();
-        QTest::newRow("truncated") << bun.left(bun.size() / 2) << QStringLiteral("Fisier deteriorat");
+        QTest::newRow("truncated") << bun.left(bun.size() / 2) << QStringLiteral("Fisierul de profil \"%1\" este deteriorat:");
         TScriitorFlux v2;
         v2.ScrieText(QStringLiteral("titlu"));
         v2.ScrieInt(2);
-        QTest::newRow("version 2") << v2.Date() << QStringLiteral("Invalid stream");
+        QTest::newRow("version 2") << v2.Date()
+                                   << QStringLiteral("Fisierul de profil \"%1\" este deteriorat: structura lui nu este");
         QByteArray tagGresit = bun;
         tagGresit[0] = char(9);
-        QTest::newRow("wrong tag") << tagGresit << QStringLiteral("Fisier deteriorat");
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("Nu pot deschide fisierul de profil");
+        QTest::newRow("wrong tag") << tagGresit << QStringLiteral("Fisierul de profil \"%1\" este deteriorat:");
+        QTest::newRow("missing") << QByteArray()
+                                 << QStringLiteral("Nu pot deschide fisierul de profil: fisierul \"%1\" nu exista.");
     }
     void badProfile()
     {
@@ -152,7 +200,8 @@ private Q_SLOTS:
             b.Porneste();
             QFAIL("start-up accepted a bad profile");
         } catch (const EEroare &e) {
-            QVERIFY2(e.Mesaj().startsWith(mesaj), qPrintable(e.Mesaj()));
+            QVERIFY2(e.Mesaj().startsWith(mesaj.arg(cale)), qPrintable(e.Mesaj()));
+            QVERIFY2(e.Mesaj().endsWith(QStringLiteral("Reinstalati programul: fisierul vine cu el.")), qPrintable(e.Mesaj()));
         }
         b.Director().Copiaza(QStringLiteral("DOZ2009.binprof"));
         b.Porneste();
@@ -178,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(p.Avertizari.first(),
                  QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date \"BLANK\" pentru initializare.\n"
                                 "DB Curent:")
-                     + db + QStringLiteral("\r\nDB Blank:") + blank);
+                     + db + QStringLiteral("\r\nDB Blank:") + blank
+                     + QStringLiteral("\r\nReinstalati programul: fisierul BLANK.FDB vine cu el."));
         QVERIFY(!QFile::exists(b.Director().Cale(QStringLiteral("DB/DOZ2009.FDB"))));
     }
 
@@ -209,7 +259,8 @@ private Q_SLOTS:
         QTest::newRow("refused") << "[BazaDeDate]\nServer=127.0.0.1/1\nCale=/srv/scoala/DOZ2009.FDB\n"
                                  << "Nu pot deschide baza de date \"/srv/scoala/DOZ2009.FDB\" de pe serverul 127.0.0.1/1:";
         QTest::newRow("no path") << "[BazaDeDate]\nServer=127.0.0.1\n"
-                                 << "In fisierul \"%1\" este ales serverul 127.0.0.1, dar lipseste calea bazei de date (Cale).";
+                                 << "In fisierul de setari \"%1\" este ales serverul 127.0.0.1, dar lipseste calea bazei de "
+                                    "date (Cale).";
     }
     void unreachableServer()
     {

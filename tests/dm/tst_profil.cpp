@@ -158,6 +158,82 @@ private Q_SLOTS:
             QCOMPARE(dupaCod.value(QString::fromLatin1(c))->AsociatCu, QStringLiteral("ELEVI"));
         QCOMPARE(dupaCod.value(QStringLiteral("Certavo.FATA.A_CNP"))->SimilarCu, QStringLiteral("Certavo.FATA.C_CNP"));
     }
+
+    // Every line has a label a secretary reads (the text after the group), and no two lines of
+    // one document share it: a field is never known only by its code.
+    void labelsAreUniquePerDocument()
+    {
+        TDirectorTest d({QStringLiteral("DOZ2009.binprof")});
+        const TListaLiniiProfilZEZ p;
+        QHash<QString, QString> vazute;   // document + label -> field
+        const QRegularExpression cod(QStringLiteral("[A-Z]_[A-Z]|\\.|_L[0-9]"));
+        for (const TLinieProfilDiploma &l : p.Linii) {
+            const QString camp = l.CodFormular + QLatin1Char('.') + l.CodPagina + QLatin1Char('.') + l.CodCamp;
+            const QString eticheta = l.EtichetaEditor.mid(l.EtichetaEditor.indexOf(QLatin1Char(']')) + 1).trimmed();
+            QVERIFY2(eticheta.size() >= 5, qPrintable(camp));
+            QVERIFY2(!cod.match(eticheta).hasMatch(), qPrintable(camp + QStringLiteral(": ") + eticheta));
+            const QString cheie = l.CodFormular + QLatin1Char('|') + eticheta.toLower();
+            QVERIFY2(!vazute.contains(cheie),
+                     qPrintable(QStringLiteral("%1 and %2 share \"%3\"").arg(vazute.value(cheie), camp, eticheta)));
+            vazute.insert(cheie, camp);
+        }
+    }
+
+    // A datum printed in several places is typed once: each of its twins inherits the field
+    // where it is typed.
+    void twinsInheritTheTypedField_data()
+    {
+        QTest::addColumn<QString>("sursa");
+        QTest::addColumn<QStringList>("gemeni");
+        const QString c = QStringLiteral("Certavo.FATA."), z = QStringLiteral("CertificatAbsolvireZez.FATA."),
+                      qf = QStringLiteral("CertificatCalificareProfesionalaNivel 1.FATA."),
+                      qs = QStringLiteral("CertificatCalificareProfesionalaNivel 1.SPATE.");
+        QTest::newRow("name") << c + "C_NUME" << QStringList{c + "A_NUME", z + "C_NUME", qf + "C_NUME_L1"};
+        QTest::newRow("CNP") << c + "C_CNP" << QStringList{c + "A_CNP"};
+        QTest::newRow("domain") << c + "A_DOMENIU_L1" << QStringList{z + "A_DOMENIU", z + "C_DOMENIU_L2", qf + "C_DOMENIU"};
+        QTest::newRow("qualification") << c + "A_CALIFICARE_L1"
+                                       << QStringList{z + "C_CALIFICARE_L2", qf + "C_CALIFICARE", qs + "C_CALIFICARE_L1",
+                                                      qs + "A_CALIFICARE_L1"};
+        QTest::newRow("exam session") << qf + "C_SESIUNEA" << QStringList{qs + "C_SESIUNEA", qs + "A_SESIUNEA"};
+        QTest::newRow("exam year") << qf + "C_AN_SESIUNE"
+                                   << QStringList{qf + "A_AN_SESIUNE", qs + "C_AN_SESIUNE", qs + "A_AN_SESIUNE"};
+        QTest::newRow("ZEZ register") << z + "C_REG_NR" << QStringList{z + "A_REG_NR"};
+        QTest::newRow("ZEZ register day") << z + "C_REG_ZIUA" << QStringList{z + "A_REG_ZIUA"};
+        QTest::newRow("qualification register") << qf + "C_REG_NR" << QStringList{qf + "A_REG_NR"};
+        QTest::newRow("qualification register year") << qf + "C_REG_ANUL" << QStringList{qf + "A_REG_ANUL"};
+        QTest::newRow("school") << c + "A_UNITATEA" << QStringList{c + "C_UNITATEA_L1"};
+        QTest::newRow("locality") << c + "C_LOCALITATEA" << QStringList{c + "A_LOCALITATEA_L1"};
+        QTest::newRow("county") << c + "C_JUDETUL" << QStringList{c + "A_JUDETUL"};
+        QTest::newRow("SIRUES") << c + "C_COD_SIRUES" << QStringList{c + "A_COD_SIRUES"};
+        QTest::newRow("secretary") << c + "C_SECRETAR"
+                                   << QStringList{c + "A_SECRETAR", "Certavo.SPATE.C_SECRETAR", "Certavo.SPATE.A_SECRETAR"};
+        QTest::newRow("director") << z + "C_DIRECTOR" << QStringList{z + "A_DIRECTOR"};
+        QTest::newRow("exam centre") << qf + "C_UNITATEA_ORG"
+                                     << QStringList{qf + "A_UNITATE_ORG_L1", qs + "C_UNITATEA_ORG", qs + "A_UNITATEA_ORG"};
+        QTest::newRow("exam centre county") << qf + "C_JUDETUL_ORG"
+                                            << QStringList{qf + "A_JUDETUL", qs + "C_JUDETUL_ORG", qs + "A_JUDETUL_ORG"};
+        QTest::newRow("president") << qf + "C_PRESEDINTE" << QStringList{qf + "A_PRESEDINTE", qs + "C_PRESEDINTE", qs + "A_PRESEDINTE"};
+        QTest::newRow("grade") << qs + "C_NOTA_L1" << QStringList{qs + "A_NOTA_L1"};
+        QTest::newRow("competence") << qs + "C_COMPETENTA_L20" << QStringList{qs + "A_COMPETENTA_L20"};
+    }
+    void twinsInheritTheTypedField()
+    {
+        QFETCH(QString, sursa);
+        QFETCH(QStringList, gemeni);
+        TDirectorTest d({QStringLiteral("DOZ2009.binprof")});
+        const TListaLiniiProfilZEZ p;
+        QHash<QString, const TLinieProfilDiploma *> dupaCod;
+        for (const TLinieProfilDiploma &l : p.Linii)
+            dupaCod.insert(l.CodFormular + QLatin1Char('.') + l.CodPagina + QLatin1Char('.') + l.CodCamp, &l);
+        QVERIFY(dupaCod.contains(sursa));
+        QVERIFY2(dupaCod.value(sursa)->SimilarCu.isEmpty(), qPrintable(sursa));
+        for (const QString &g : gemeni) {
+            const TLinieProfilDiploma *l = dupaCod.value(g);
+            QVERIFY2(l, qPrintable(g));
+            QCOMPARE(l->SimilarCu, sursa);
+            QCOMPARE(l->OnorezSimilar, QStringLiteral("DA"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstProfil)

@@ -1,3 +1,4 @@
+#include "TFisierTest.h"
 #include "TZipTest.h"
 #include "UArhivaZip.h"
 #include "UDeschideRegistru.h"
@@ -18,19 +19,6 @@ QString MesajLaDeschidere(const QString &cale)
         return e.Mesaj();
     }
     return {};
-}
-
-QByteArray Citeste(const QString &cale)
-{
-    QFile f(cale);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Scrie(const QString &cale, const QByteArray &date)
-{
-    QFile f(cale);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(date);
 }
 
 } // namespace
@@ -77,13 +65,13 @@ private Q_SLOTS:
         const QString cale = dir.filePath(QStringLiteral("mincinos.zip"));
         const qint64 marime = TArhivaZip::LimitaDezarhivare + 4096;
         ScrieZip(cale, {{"x.bin", QByteArray(marime, 'a')}});
-        QByteArray date = Citeste(cale);
+        QByteArray date = CitesteFisier(cale);
         // Rewrite the 4-byte size fields (local header at 22, central directory entry at 24).
         const QByteArray real(reinterpret_cast<const char *>(&marime), 4);
         const QByteArray mic("\x10\0\0\0", 4);
         QCOMPARE(date.count(real), 2);
         date.replace(real, mic);
-        Scrie(cale, date);
+        ScrieFisier(cale, date);
         try {
             TArhivaZip zip(cale);
             zip.Citeste(QStringLiteral("x.bin"));
@@ -111,7 +99,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 2000; ++i)
             foaie += "<row r=\"" + QByteArray::number(i) + "\"><c t=\"inlineStr\"><is><t>rand " + QByteArray::number(i * 7919) + "</t></is></c></row>";
         ScrieZip(cale, Xlsx(foaie + "</sheetData>"));
-        QByteArray date = Citeste(cale);
+        QByteArray date = CitesteFisier(cale);
         if (stricaciune == u"trunchiata") {
             date.truncate(date.size() / 2);
         } else if (stricaciune == u"date") {
@@ -122,7 +110,7 @@ private Q_SLOTS:
         } else {
             date.truncate(date.lastIndexOf("PK\x01\x02"));
         }
-        Scrie(cale, date);
+        ScrieFisier(cale, date);
         const QString mesaj = MesajLaDeschidere(cale);
         QVERIFY2(mesaj.contains(QStringLiteral("ZIP")) || mesaj.contains(QStringLiteral("XML")), qPrintable(mesaj));
     }

@@ -1,7 +1,9 @@
 #include "KelVirtualGrid.h"
 #include "UColoaneExcel.h"
+#include "TTastatura.h"
 #include "UExcelSelectieColoana.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -155,6 +157,35 @@ private Q_SLOTS:
         // The pick stays for the next showing.
         QCOMPARE(d.ColoanaSelectata, QStringLiteral("C"));
         d.RzBitBtn2->click();
+        QCOMPARE(d.result(), 2);
+    }
+
+    // Enter in the grid does nothing until a column is picked; then it is "Ok". Alt+R is "Renunt".
+    void enterEsteOk()
+    {
+        TExcelSelectieColoana d;
+        d.Incarca(&m_c);
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
+        d.G->setFocus();
+        QTRY_VERIFY(d.G->hasFocus());
+        Tastatura::Apasa(Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), 0);
+        Tastatura::Apasa(Qt::Key_Right);
+        QCOMPARE(d.ColoanaSelectata, QStringLiteral("B"));
+        Tastatura::Apasa(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), 1);
+
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
+        d.G->setFocus();
+        QTRY_VERIFY(d.G->hasFocus());
+        Tastatura::Apasa(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(!d.isVisible());
         QCOMPARE(d.result(), 2);
     }
 

@@ -1,6 +1,7 @@
 #include "KelVirtualGrid.h"
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
+#include "UCopiiDeSiguranta.h"
 #include "UEditCuButon.h"
 #include "UExcelSelectieColoana.h"
 #include "UImportExcelExpert.h"
@@ -196,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(w.PaginiCampuri.size(), campuri);
         QCOMPARE(w.PageControl1->count(), 5 + campuri);
         QCOMPARE(w.PaginiCampuri.first()->CodComplet, QStringLiteral("Certavo.FATA.C_NUME"));
-        QCOMPARE(w.PaginiCampuri.first()->Label6->text(), QStringLiteral("Nume si prenume"));
+        QCOMPARE(w.PaginiCampuri.first()->Label6->text(), QStringLiteral("Numele si prenumele elevului"));
         QCOMPARE(w.PaginiCampuri.first()->Label3->text(), QStringLiteral(" Certavo. F A T A. C_ N U M E"));
         QCOMPARE(w.CoduriFormulare, (QStringList{"Certavo", Cotor, Calificare}));
         QCOMPARE(w.RzCheckList1->item(2)->text(), QStringLiteral(" Certificat Calificare Profesionala Nivel 1"));
@@ -256,7 +257,8 @@ private Q_SLOTS:
         QTest::mouseClick(primaPagina->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, primaPagina->RzCheckBox1->height() / 2));
         QStringList afisate{primaPagina->CodComplet};
         CampuriPanaLaFinal(w, p, {}, &afisate);
-        QCOMPARE(afisate.size(), 9);
+        // The document's own fields; its twins of the first tab's data take their values from there.
+        QCOMPARE(afisate.size(), 6);
         for (const QString &c : afisate)
             QVERIFY(c.startsWith(Cotor + QLatin1Char('.')));
         // The other documents' pages were passed over with "NU import" ticked.
@@ -265,7 +267,7 @@ private Q_SLOTS:
         // Back: the last shown field page, ..., the first one, then the CNP page, 1, 4, 0.
         Click(w.RzBitBtn1);
         QCOMPARE(w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5)->CodComplet, afisate.last());
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 5; ++i)
             Click(w.RzBitBtn1);
         QCOMPARE(w.PageControl1->currentIndex(), prima);
         for (int pag : {2, 1, 4, 0, 0}) {
@@ -425,6 +427,44 @@ private Q_SLOTS:
             QCOMPARE(Valoare(ids[i], "Certavo.FATA.A_DOMENIU_L1"), QStringLiteral("Servicii"));
             QCOMPARE(Valoare(ids[i], "Certavo.FATA.C_NUME"), asteptat[i].Prima);
         }
+    }
+
+    // Every import is preceded by a backup of the database as it was; when none can be made the
+    // user chooses whether to import without one.
+    void backupBeforeImport_data()
+    {
+        QTest::addColumn<bool>("copieImposibila");
+        QTest::addColumn<bool>("continua");
+        QTest::addColumn<int>("elevi");
+        QTest::newRow("backup made") << false << false << 5;
+        QTest::newRow("no backup, go on") << true << true << 5;
+        QTest::newRow("no backup, stop") << true << false << 0;
+    }
+    void backupBeforeImport()
+    {
+        QFETCH(bool, copieImposibila);
+        QFETCH(bool, continua);
+        QFETCH(int, elevi);
+        if (copieImposibila) {
+            QFile piedica(TCopiiDeSiguranta::Folder());
+            QVERIFY(piedica.open(QIODevice::WriteOnly));
+        }
+        TPrompterScriptat p;
+        p.Raspunsuri.enqueue(continua);
+        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 0, QStringLiteral("C"), SurseElevi(), p), elevi > 0 ? 1 : 0);
+        QCOMPARE(NumarElevi(), elevi);
+        QCOMPARE(p.Intrebari.size(), copieImposibila ? 1 : 0);
+        if (copieImposibila) {
+            QVERIFY2(p.Intrebari.first().contains(QStringLiteral("Continuati importul fara copie de siguranta?")),
+                     qPrintable(p.Intrebari.first()));
+            return;
+        }
+        const QList<TCopieDeSiguranta> copii = TCopiiDeSiguranta::Lista();
+        QCOMPARE(copii.size(), 1);
+        QCOMPARE(copii.first().Motiv, TMotivCopie::InainteDeImport);
+        // Going back to it undoes the import.
+        TCopiiDeSiguranta::Restaureaza(copii.first());
+        QCOMPARE(NumarElevi(), 0);
     }
 
     // An existing student keeps its id and CNP; a field row it lacks is added, not lost.

@@ -68,11 +68,26 @@ QMap<QString, QString> Stocate()
     return r;
 }
 
-void Stocheaza(const QMap<QString, QString> &valori)
+QString FisierSetari() { return DeschideCheie(TInfoGlobal2005::CheieGlobal())->fileName(); }
+
+// The settings file as a person would write it by hand: every value as it stands.
+void ScrieFisier(const QMap<QString, QString> &valori)
 {
-    const auto s = DeschideCheie(TInfoGlobal2005::CheieGlobal());
+    if (valori.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(FisierSetari()).absolutePath());
+    QFile f(FisierSetari());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[General]\n");
     for (auto it = valori.begin(); it != valori.end(); ++it)
-        s->setValue(it.key(), it.value());
+        f.write((it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\n')).toUtf8());
+}
+
+// The file's bytes; empty when there is none.
+QByteArray ContinutFisier()
+{
+    QFile f(FisierSetari());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 template <typename T> T *Copil(QWidget &w, const char *nume)
@@ -158,12 +173,25 @@ private Q_SLOTS:
         QCOMPARE(o.Zeta, QStringLiteral("alt"));
     }
 
-    void wrongKindFailsLoading()
+    // A value of the wrong kind does not stop the loading: it keeps its initial value and is
+    // reported once in the run, naming the file it lives in.
+    void wrongKindIsReportedOnce()
     {
         TDirectorTest dir;
+        TPrompterScriptat p;
         DeschideCheie(CheieProba)->setValue(QStringLiteral("numar"), QStringLiteral("sapte"));
-        const QString m = Eroare([] { TSetariProba o; });
-        QVERIFY2(m.startsWith(QStringLiteral("Valoarea numar din cheia ")), qPrintable(m));
+        DeschideCheie(CheieProba)->setValue(QStringLiteral("Zeta"), QStringLiteral("z"));
+        for (int i = 0; i < 2; ++i) {
+            TSetariProba o;
+            QCOMPARE(o.Numar, 0);
+            QCOMPARE(o.Zeta, QStringLiteral("z"));
+        }
+        QCOMPARE(p.Avertizari.size(), 1);
+        const QString fisier = QDir::toNativeSeparators(DeschideCheie(CheieProba)->fileName());
+        QVERIFY(fisier.startsWith(dir.Cale(QStringLiteral("settings"))));
+        QCOMPARE(p.Avertizari.first(),
+                 QStringLiteral("Setarea numar din %1 are o valoare care nu poate fi folosita: \"sapte\". Pana la "
+                                "corectare se foloseste \"0\".").arg(fisier));
     }
 
     void globalInfoValueNames()
@@ -203,25 +231,33 @@ private Q_SLOTS:
         QCOMPARE(Copil<QComboBox>(d, "RzComboBox1")->count(), 3);
     }
 
-    // What the boxes show for what is stored, and what opening the dialog leaves stored.
+    // The boxes show what the printing does with what is stored; opening and "Renunt" write
+    // nothing. A value the printing cannot use is reported once, naming its file, and its box
+    // shows what is used in its place.
     void opening_data()
     {
         QTest::addColumn<TValori>("inainte");
         QTest::addColumn<QStringList>("afisate");
         QTest::addColumn<bool>("litereMari");
         QTest::addColumn<QString>("fete");
-        QTest::addColumn<TValori>("dupa");
-        const QMap<QString, QString> implicite{{"NotaDiploma", "NOTA/LITERE"}, {"MedieDiploma", "NOTA/LITERE"},
-                                               {"NotaCotor", "NOTA(PROCENT)"}, {"MedieCotor", "NOTA(PROCENT)"},
-                                               {"ScriuCuLitereMari", ""}, {"SufixFete", ""}, {"SufixBaieti", ""}};
-        QTest::newRow("first use") << QMap<QString, QString>{}
-                                   << QStringList{"NOTA/LITERE", "NOTA/LITERE", "NOTA(PROCENT)", "NOTA(PROCENT)"} << true
-                                   << "dra" << implicite;
-        QMap<QString, QString> stocat{{"NotaDiploma", "NOTA"}, {"MedieDiploma", "nota/litere"}, {"NotaCotor", "NOTA/PROCENT"},
-                                      {"MedieCotor", "NOTA/LITERE"}, {"ScriuCuLitereMari", "0"}, {"SufixFete", "doamna"},
-                                      {"SufixBaieti", "dl"}};
-        QTest::newRow("stored, one in small letters")
-            << stocat << QStringList{"NOTA", "", "NOTA/PROCENT", "NOTA/LITERE"} << false << "doamna" << stocat;
+        QTest::addColumn<QStringList>("raportate");
+        QTest::newRow("first use") << TValori{} << QStringList{"NOTA", "NOTA", "NOTA", "NOTA"} << false << "dra"
+                                   << QStringList{};
+        const TValori stocat{{"NotaDiploma", "NOTA"}, {"MedieDiploma", "NOTA/LITERE"}, {"NotaCotor", "NOTA/PROCENT"},
+                             {"MedieCotor", "NOTA(PROCENT)"}, {"ScriuCuLitereMari", "1"}, {"SufixFete", "doamna"},
+                             {"SufixBaieti", "dl"}};
+        QTest::newRow("stored") << stocat << QStringList{"NOTA", "NOTA/LITERE", "NOTA/PROCENT", "NOTA(PROCENT)"}
+                                << true << "doamna" << QStringList{};
+        TValori mici = stocat;
+        mici["MedieDiploma"] = "nota/litere";
+        mici["ScriuCuLitereMari"] = "0";
+        QTest::newRow("mode in small letters") << mici << QStringList{"NOTA", "NOTA", "NOTA/PROCENT", "NOTA(PROCENT)"}
+                                               << false << "doamna" << QStringList{"MedieDiploma"};
+        TValori stricate = stocat;
+        stricate["NotaCotor"] = "a, b";          // an INI list: not a text
+        stricate["ScriuCuLitereMari"] = "da";
+        QTest::newRow("damaged") << stricate << QStringList{"NOTA", "NOTA/LITERE", "NOTA", "NOTA(PROCENT)"} << false
+                                 << "doamna" << QStringList{"NotaCotor", "ScriuCuLitereMari"};
     }
     void opening()
     {
@@ -229,9 +265,11 @@ private Q_SLOTS:
         QFETCH(QStringList, afisate);
         QFETCH(bool, litereMari);
         QFETCH(QString, fete);
-        QFETCH(TValori, dupa);
+        QFETCH(QStringList, raportate);
         TDirectorTest dir;
-        Stocheaza(inainte);
+        TPrompterScriptat p;
+        ScrieFisier(inainte);
+        const QByteArray fisierInainte = ContinutFisier();
         TEditorConfigGlobal d;
         QStringList vazute;
         for (const char *n : {"RzComboBox3", "RzComboBox4", "RzComboBox5", "RzComboBox6"})
@@ -240,31 +278,74 @@ private Q_SLOTS:
         QCOMPARE(Copil<QRadioButton>(d, "RzRadioButton1")->isChecked(), litereMari);
         QCOMPARE(Copil<QRadioButton>(d, "RzRadioButton2")->isChecked(), !litereMari);
         QCOMPARE(Copil<QComboBox>(d, "RzComboBox1")->currentText(), fete);
-        QCOMPARE(Stocate(), dupa);
+        QCOMPARE(p.Avertizari.size(), raportate.size());
+        const QString fisier = LocCheie(TInfoGlobal2005::CheieGlobal());
+        for (int i = 0; i < raportate.size(); ++i) {
+            QVERIFY2(p.Avertizari[i].startsWith(QStringLiteral("Setarea %1 din %2 ").arg(raportate[i], fisier)),
+                     qPrintable(p.Avertizari[i]));
+            QVERIFY2(p.Avertizari[i].endsWith(QStringLiteral("Alegeti valoarea dorita in \"Configurare nota\" si "
+                                                              "apasati \"Ok\".")), qPrintable(p.Avertizari[i]));
+        }
+        // The same values read again (a preview) are not reported twice.
+        { TInfoGlobal2005 citita(TInfoGlobal2005::DoarCitire); }
+        QCOMPARE(p.Avertizari.size(), raportate.size());
         QTest::mouseClick(Copil<QPushButton>(d, "RzBitBtn2"), Qt::LeftButton);
         QCOMPARE(d.result(), 2);
-        QCOMPARE(Stocate(), dupa);
+        QCOMPARE(ContinutFisier(), fisierInainte);
     }
 
+    // "Ok" writes every choice, and a damaged value is replaced by what the box shows.
     void okWritesChoices()
     {
         TDirectorTest dir;
-        Stocheaza({{"MedieDiploma", "nota/litere"}});
+        TPrompterScriptat p;
+        ScrieFisier({{"MedieDiploma", "nota/litere"}, {"NotaCotor", "a, b"}});
         TEditorConfigGlobal d;
-        Copil<QComboBox>(d, "RzComboBox3")->setCurrentIndex(0);
+        Copil<QComboBox>(d, "RzComboBox3")->setCurrentIndex(3);
         Copil<QComboBox>(d, "RzComboBox6")->setCurrentIndex(2);
-        Copil<QRadioButton>(d, "RzRadioButton2")->setChecked(true);
+        Copil<QRadioButton>(d, "RzRadioButton1")->setChecked(true);
         Copil<QComboBox>(d, "RzComboBox2")->setCurrentText(QStringLiteral("dl"));
         QTest::mouseClick(Copil<QPushButton>(d, "RzBitBtn1"), Qt::LeftButton);
         QCOMPARE(d.result(), 1);
+        QVERIFY(p.Erori.isEmpty());
         const auto v = Stocate();
-        QCOMPARE(v.value("NotaDiploma"), QStringLiteral("NOTA"));
-        QCOMPARE(v.value("MedieDiploma"), QStringLiteral("nota/litere"));     // no selection: kept
-        QCOMPARE(v.value("NotaCotor"), QStringLiteral("NOTA(PROCENT)"));
+        QCOMPARE(v.value("NotaDiploma"), QStringLiteral("NOTA/LITERE"));
+        QCOMPARE(v.value("MedieDiploma"), QStringLiteral("NOTA"));
+        QCOMPARE(v.value("NotaCotor"), QStringLiteral("NOTA"));
         QCOMPARE(v.value("MedieCotor"), QStringLiteral("NOTA/PROCENT"));
-        QCOMPARE(v.value("ScriuCuLitereMari"), QStringLiteral("0"));
+        QCOMPARE(v.value("ScriuCuLitereMari"), QStringLiteral("1"));
         QCOMPARE(v.value("SufixFete"), QStringLiteral("dra"));
         QCOMPARE(v.value("SufixBaieti"), QStringLiteral("dl"));
+        // Repaired: read again without a report.
+        const int raportate = p.Avertizari.size();
+        TInfoGlobal2005 info(TInfoGlobal2005::DoarCitire);
+        QCOMPARE(info.NotaCotor(), QStringLiteral("NOTA"));
+        QCOMPARE(p.Avertizari.size(), raportate);
+    }
+
+    // A settings folder that cannot be written: "Ok" says so once and the dialog stays open with
+    // the choices, which a later "Ok" stores.
+    void unwritableFolder()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        const QString dosar = TDirectorTest::BlocheazaDosarul(FisierSetari());
+        TEditorConfigGlobal d;
+        d.show();
+        Copil<QComboBox>(d, "RzComboBox4")->setCurrentIndex(2);
+        QTest::mouseClick(Copil<QPushButton>(d, "RzBitBtn1"), Qt::LeftButton);
+        QCOMPARE(p.Erori.size(), 1);
+        QVERIFY2(p.Erori.first().startsWith(QStringLiteral("Nu pot scrie setarile in %1")
+                                                .arg(LocCheie(TInfoGlobal2005::CheieGlobal()))),
+                 qPrintable(p.Erori.first()));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(Copil<QComboBox>(d, "RzComboBox4")->currentIndex(), 2);
+        QVERIFY(QFile::remove(dosar));
+        QTest::mouseClick(Copil<QPushButton>(d, "RzBitBtn1"), Qt::LeftButton);
+        QCOMPARE(p.Erori.size(), 1);
+        QCOMPARE(d.result(), 1);
+        QCOMPARE(Stocate().value("MedieDiploma"), QStringLiteral("NOTA/PROCENT"));
     }
 
     // Each mode item shows its sample lines, centred.

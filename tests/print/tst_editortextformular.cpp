@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +47,21 @@ class TstEditorTextFormular : public QObject
     {
         QTest::mouseClick(b, Qt::LeftButton);
         return d->result();
+    }
+    // Clicks the option of a group that carries the given caption.
+    static void Alege(QButtonGroup *g, const QString &text)
+    {
+        for (QAbstractButton *b : g->buttons())
+            if (b->text() == text)
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+        QVERIFY2(g->checkedButton() && g->checkedButton()->text() == text, qPrintable(text));
+    }
+    QString Onorez(const QString &camp)
+    {
+        return m_b->Valoare(QStringLiteral("select ONOREZ_SIMILAR from PROFIL_DIPLOMA where COD_FORMULAR = 'Certavo' and "
+                                           "COD_CAMP = '%1'")
+                                .arg(camp))
+            .toString();
     }
 
 private Q_SLOTS:
@@ -91,7 +107,7 @@ private Q_SLOTS:
         });
         QCOMPARE(p.DialoguriDeschise, QStringList{QStringLiteral("Informatii camp")});
         QCOMPARE(memo, QStringLiteral("Datele pentru acest camp sunt preluate din formularul pentru editat ELEVI, campul cu "
-                                      "numele \"Nume si prenume\" (grupul de campuri \"Elev\")"));
+                                      "numele \"Numele si prenumele elevului\" (grupul de campuri \"Elev\")"));
         QVERIFY(respect);
         QCOMPARE(editat, QStringLiteral("Pop Ion"));
         QCOMPARE(m_b->Valoare(QStringLiteral("select VALOARE_TEXT from \"DATE\" where ID_ELEVI = 1 and COD_CAMP = 'C_NUME' "
@@ -106,14 +122,13 @@ private Q_SLOTS:
     void stopsInheriting()
     {
         TPrompterScriptat p;
+        p.Raspunsuri << true;
         Click(Arie("FormularTextArea37"), p, [&](TEditorTextFormular *d) {
             d->RespectAsocierea->setChecked(false);
             return Apasa(d->Ok, d);
         });
-        QCOMPARE(m_b->Valoare(QStringLiteral("select ONOREZ_SIMILAR from PROFIL_DIPLOMA where COD_FORMULAR = 'Certavo' and "
-                                             "COD_CAMP = 'A_CNP'"))
-                     .toString(),
-                 QStringLiteral("NU"));
+        QCOMPARE(p.IntrebariImplicitNu.size(), 1);
+        QCOMPARE(Onorez(QStringLiteral("A_CNP")), QStringLiteral("NU"));
         QCOMPARE(Arie("FormularTextArea37")->Text(), QString());
         QCOMPARE(Arie("FormularTextArea11")->Text(), QStringLiteral("1"));
     }
@@ -144,7 +159,7 @@ private Q_SLOTS:
         Click(a, p, [&](TEditorTextFormular *d) {
             faraEditor = !d->Editor && d->RespectAsocierea->isHidden()
                          && d->MemoAsociere->toPlainText() == QStringLiteral("Acest camp nu este asociat cu nici un alt camp.");
-            d->Verticala->button(1)->setChecked(true);
+            Alege(d->Verticala, QStringLiteral("Mai jos cu 0,5 mm"));
             d->TextRedefinit->setText(QStringLiteral("manual"));
             return Apasa(d->Ok, d);
         });
@@ -181,6 +196,143 @@ private Q_SLOTS:
         QCOMPARE(m_b->Valoare(QStringLiteral("select VALOARE_TEXT from \"DATE\" where ID_ELEVI = 1 and COD_CAMP = 'C_CNP'"))
                      .toString(),
                  QStringLiteral("1900101123457"));
+    }
+
+    // Changing "Respect asocierea textului" says that it changes every student's and school's
+    // certificate and asks, "Nu" by default: "Nu" keeps the dialog open and stores nothing.
+    void associationChangeAsks()
+    {
+        TPrompterScriptat p;
+        bool deschis = false;
+        Click(Arie("FormularTextArea37"), p, [&](TEditorTextFormular *d) {
+            d->RespectAsocierea->setChecked(false);
+            QTest::mouseClick(d->Ok, Qt::LeftButton);
+            deschis = d->result() == 0;
+            return Apasa(d->Renunt, d);
+        });
+        QVERIFY(deschis);
+        QCOMPARE(p.IntrebariImplicitNu.size(), 1);
+        QVERIFY2(p.IntrebariImplicitNu.first().contains(QStringLiteral("TUTUROR elevilor si scolilor")),
+                 qPrintable(p.IntrebariImplicitNu.first()));
+        QCOMPARE(Onorez(QStringLiteral("A_CNP")), QStringLiteral("DA"));
+        QCOMPARE(Arie("FormularTextArea37")->Text(), QStringLiteral("1"));
+    }
+
+    // "Ok" with the box as it was shown keeps the stored choice, whatever it is, and asks nothing.
+    void untouchedBoxKeepsTheChoice_data()
+    {
+        QTest::addColumn<QString>("stocat");
+        QTest::newRow("DA") << "DA";
+        QTest::newRow("SELECTIV") << "SELECTIV";
+        QTest::newRow("OPTIONAL") << "OPTIONAL";
+        QTest::newRow("NU") << "NU";
+    }
+    void untouchedBoxKeepsTheChoice()
+    {
+        QFETCH(QString, stocat);
+        m_b->Executa({QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = '%1' where COD_CAMP = 'A_NUME'").arg(stocat)});
+        TPrompterScriptat p;
+        bool aratat = false;
+        Click(Arie("FormularTextArea36"), p, [&](TEditorTextFormular *d) {
+            aratat = !d->RespectAsocierea->isHidden() && d->RespectAsocierea->isChecked() == (stocat == QLatin1String("DA"));
+            d->TextRedefinit->setText(QString());
+            return Apasa(d->Ok, d);
+        });
+        QVERIFY(aratat);
+        QVERIFY(p.Intrebari.isEmpty());
+        QCOMPARE(Onorez(QStringLiteral("A_NUME")), stocat);
+    }
+
+    // Without a student (no value editor) unticking is stored all the same.
+    void untickWithoutEditorIsStored()
+    {
+        TVariabileFormular::Din(m_w.get(), true)->IdElev = -1;
+        FillPreview(m_w.get(), -1);
+        TPrompterScriptat p;
+        p.Raspunsuri << true;
+        bool faraEditor = false;
+        Click(Arie("FormularTextArea37"), p, [&](TEditorTextFormular *d) {
+            faraEditor = !d->Editor && !d->RespectAsocierea->isHidden();
+            d->RespectAsocierea->setChecked(false);
+            return Apasa(d->Ok, d);
+        });
+        QVERIFY(faraEditor);
+        QCOMPARE(p.IntrebariImplicitNu.size(), 1);
+        QCOMPARE(Onorez(QStringLiteral("A_CNP")), QStringLiteral("NU"));
+    }
+
+    // Each placement option stores exactly the value it stands for; none chosen keeps what was stored.
+    void placementOptions_data()
+    {
+        QTest::addColumn<QString>("grup");
+        QTest::addColumn<QString>("optiune");
+        QTest::addColumn<int>("valoare");
+        QTest::newRow("up") << "Verticala" << "Mai sus cu 0,5 mm" << -1;
+        QTest::newRow("vertical default") << "Verticala" << "Implicit" << 0;
+        QTest::newRow("down") << "Verticala" << "Mai jos cu 0,5 mm" << 1;
+        QTest::newRow("left") << "Orizontala" << "Mai la stanga cu 0,5 mm" << -1;
+        QTest::newRow("horizontal default") << "Orizontala" << "Implicit" << 0;
+        QTest::newRow("right") << "Orizontala" << "Mai la dreapta cu 0,5 mm" << 1;
+        QTest::newRow("align default") << "Aliniere" << "Implicit" << 0;
+        QTest::newRow("align left") << "Aliniere" << "Aliniere la stanga" << 1;
+        QTest::newRow("centre") << "Aliniere" << "Centru" << 2;
+        QTest::newRow("align right") << "Aliniere" << "Dreapta" << 3;
+    }
+    void placementOptions()
+    {
+        QFETCH(QString, grup);
+        QFETCH(QString, optiune);
+        QFETCH(int, valoare);
+        TFormularTextArea *a = Arie("FormularTextArea10");
+        const auto citit = [&] {
+            const TParticularizareTextArea *r = TListaParticularizareTextArea::Instanta().FindCustomization(a, false);
+            return grup == QLatin1String("Verticala")    ? r->PozitieVerticala
+                   : grup == QLatin1String("Orizontala") ? r->PozitieOrizontala
+                                                         : r->Aliniere;
+        };
+        const auto grupul = [&](TEditorTextFormular *d) {
+            return grup == QLatin1String("Verticala") ? d->Verticala : grup == QLatin1String("Orizontala") ? d->Orizontala
+                                                                                                           : d->Aliniere;
+        };
+        TPrompterScriptat p;
+        Click(a, p, [&](TEditorTextFormular *d) {
+            Alege(grupul(d), optiune);
+            return Apasa(d->Ok, d);
+        });
+        TListaParticularizareTextArea::Uita();
+        QCOMPARE(citit(), valoare);
+        // Opened again, the stored option is the one checked; with every option cleared "Ok" keeps it.
+        QString aratat;
+        Click(a, p, [&](TEditorTextFormular *d) {
+            QButtonGroup *g = grupul(d);
+            aratat = g->checkedButton() ? g->checkedButton()->text() : QString();
+            g->setExclusive(false);
+            for (QAbstractButton *b : g->buttons())
+                b->setChecked(false);
+            return Apasa(d->Ok, d);
+        });
+        QCOMPARE(aratat, optiune);
+        QCOMPARE(citit(), valoare);
+    }
+
+    // A value of the school says that it changes the certificates of all the school's students.
+    void schoolValueWarns()
+    {
+        TPrompterScriptat p;
+        QString avertizare;
+        bool elevului = true;
+        Click(Arie("FormularTextArea6"), p, [&](TEditorTextFormular *d) {
+            avertizare = d->EtichetaInregistrare->isHidden() ? QString() : d->EtichetaInregistrare->text();
+            return Apasa(d->Renunt, d);
+        });
+        QVERIFY2(avertizare.contains(QStringLiteral("scolii \"Iasi\"")), qPrintable(avertizare));
+        QVERIFY2(avertizare.contains(QStringLiteral("certificatele tuturor elevilor acestei scoli (1 elev)")),
+                 qPrintable(avertizare));
+        Click(Arie("FormularTextArea1"), p, [&](TEditorTextFormular *d) {
+            elevului = d->EtichetaInregistrare->isHidden();
+            return Apasa(d->Renunt, d);
+        });
+        QVERIFY(elevului);
     }
 };
 

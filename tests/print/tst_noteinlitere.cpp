@@ -1,10 +1,13 @@
 #include "FormularDePrintat.h"
 #include "QFormularTextArea.h"
 #include "TDirectorTest.h"
+#include "TPrompterScriptat.h"
 #include "UEditorConfigGlobal.h"
 #include "UKelQuickRegStuff.h"
 #include "UNoteInLitere.h"
 
+#include <QComboBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -52,8 +55,16 @@ struct TPereche
 class TstNoteInLitere : public QObject
 {
     Q_OBJECT
+    // Stored values the printing cannot use are reported, never in a box that waits.
+    std::unique_ptr<TPrompterScriptat> m_p;
+
 private Q_SLOTS:
-    void init() { TListaParticularizareTextArea::Uita(); }
+    void init()
+    {
+        TListaParticularizareTextArea::Uita();
+        m_p = std::make_unique<TPrompterScriptat>();
+    }
+    void cleanup() { m_p.reset(); }
 
     void gradeWords_data()
     {
@@ -197,6 +208,69 @@ private Q_SLOTS:
         PlaceGrade(p.numar, p.litere, 963, rol);
         QCOMPARE(p.numar->Text(), numar);
         QCOMPARE(p.litere->Text(), (QStringList{" ", " ", U("(nouă, 63%)"), U("(nouă, şaizecişitrei)")}[rol]));
+    }
+
+    // The printing only reads: no settings file appears, and a folder that cannot be written
+    // costs no message.
+    void printingNeverWrites_data()
+    {
+        QTest::addColumn<bool>("blocat");
+        QTest::newRow("first use") << false;
+        QTest::newRow("folder not writable") << true;
+    }
+    void printingNeverWrites()
+    {
+        QFETCH(bool, blocat);
+        TDirectorTest dir;
+        const QString fisier = DeschideCheie(TInfoGlobal2005::CheieGlobal())->fileName();
+        if (blocat)
+            TDirectorTest::BlocheazaDosarul(fisier);
+        TPereche p;
+        for (int rol = 0; rol < 4; ++rol)
+            PlaceGrade(p.numar, p.litere, 963, rol);
+        QCOMPARE(p.numar->Text(), QStringLiteral("9,63"));
+        QVERIFY(!QFile::exists(fisier));
+        QVERIFY(m_p->Erori.isEmpty());
+        QVERIFY(m_p->Avertizari.isEmpty());
+    }
+
+    // "Configurare nota" shows selected what the printing does with the stored values, for
+    // every role and the letter case.
+    void dialogShowsWhatPrintingDoes_data()
+    {
+        QTest::addColumn<QStringList>("valori");     // NotaDiploma, NotaCotor, MedieDiploma, MedieCotor, case
+        QTest::newRow("first use") << QStringList{"", "", "", "", ""};
+        QTest::newRow("all four") << QStringList{"NOTA/LITERE", "NOTA", "NOTA(PROCENT)", "NOTA/PROCENT", "1"};
+        QTest::newRow("small letters mode") << QStringList{"nota/litere", "NOTA/LITERE", "x", "NOTA(PROCENT)", "0"};
+        QTest::newRow("odd case") << QStringList{"NOTA/PROCENT", "NOTA/PROCENT", "NOTA", "NOTA", "DA"};
+    }
+    void dialogShowsWhatPrintingDoes()
+    {
+        QFETCH(QStringList, valori);
+        TDirectorTest dir;
+        {
+            const auto s = DeschideCheie(TInfoGlobal2005::CheieGlobal());
+            const QStringList nume{"NotaDiploma", "NotaCotor", "MedieDiploma", "MedieCotor", "ScriuCuLitereMari"};
+            for (int i = 0; i < nume.size(); ++i)
+                if (!valori[i].isEmpty())
+                    s->setValue(nume[i], valori[i]);
+        }
+        TEditorConfigGlobal d;
+        const bool mari = d.findChild<QRadioButton *>(QStringLiteral("RzRadioButton1"))->isChecked();
+        QCOMPARE(d.findChild<QRadioButton *>(QStringLiteral("RzRadioButton2"))->isChecked(), !mari);
+        // The box of each role, in the order of NoteInLitere's roles.
+        const char *const cutii[] = {"RzComboBox3", "RzComboBox5", "RzComboBox4", "RzComboBox6"};
+        for (int rol = 0; rol < 4; ++rol) {
+            const int mod = d.findChild<QComboBox *>(QLatin1String(cutii[rol]))->currentIndex();
+            QVERIFY(mod >= 0);
+            const QStringList numar{"9,63", U("9,63 (nouă, 63%)"), "9,63", "9,63"};
+            const QStringList litere{" ", " ", U("(nouă, 63%)"), U("(nouă, şaizecişitrei)")};
+            TPereche p;
+            PlaceGrade(p.numar, p.litere, 963, rol);
+            const auto caz = [&](const QString &t) { return mari ? t.toUpper() : t; };
+            QCOMPARE(p.numar->Text(), caz(numar[mod]));
+            QCOMPARE(p.litere->Text(), caz(litere[mod]));
+        }
     }
 
     void onlyWordsAreaTakesThePlace()

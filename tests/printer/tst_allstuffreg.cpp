@@ -1,5 +1,6 @@
 #include "TMesajEroare.h"
 #include "TDirectorTest.h"
+#include "TPrompterScriptat.h"
 #include "UAllStuffReg.h"
 #include "UEroare.h"
 #include "UKelQuickRegStuff.h"
@@ -93,29 +94,125 @@ private Q_SLOTS:
         QCOMPARE(TAllStuffReg::Curent(), c.get());
     }
 
+    // A damaged list is read item by item: what cannot be used keeps its default, and the user
+    // is told once where the settings live. A reader writes nothing; the print run writes the
+    // repaired list.
     void listaStricata_data()
     {
         QTest::addColumn<QString>("all");
-        QTest::addColumn<QString>("mesaj");
-        QTest::newRow("scurta") << "0,1,0,0,0,1,0,0,0,0,HP" << "Indice de lista in afara limitelor (11)";
-        QTest::newRow("goala") << "" << "Indice de lista in afara limitelor (0)";
-        QTest::newRow("mod") << "0,1,0,0,0,x,0,0,0,0,HP,0" << "'x' nu este o valoare intreaga valida";
-        QTest::newRow("punct") << "0,1,0,0,0,1,2.5,0,0,0,HP,0" << "'2.5' nu este o valoare reala valida";
-        QTest::newRow("index") << "0,1,0,0,0,1,0,0,0,0,HP,doi" << "'doi' nu este o valoare intreaga valida";
+        QTest::addColumn<QString>("deteriorate");
+        QTest::addColumn<QString>("citita");
+        QTest::addColumn<QString>("unde");
+        const QString expert = QStringLiteral("Refaceti pregatirea imprimantei din \"Configurare imprimanta\".");
+        const QString hartie = QStringLiteral("Corectati valoarea in fereastra care cere introducerea diplomei, la "
+                                              "urmatoarea tiparire.");
+        QTest::newRow("scurta") << "0,1,0,0,0,1,0,0,0,0,HP" << "IndexImprimanta" << "0,1,0,0,0,1,0,0,0,0,HP,0" << expert;
+        QTest::newRow("goala") << "" << "Configurat, FataPeParteaOpusa, LinieVerticalaDreapta, LinieOrizontalaJos, "
+                                        "ModAlimentare, MargineStangaFata, MargineSusFata, MargineStangaVerso, "
+                                        "MargineSusVerso, NumeImprimanta, IndexImprimanta"
+                               << "0,0,0,0,0,0,0,0,0,0,,0" << expert + QLatin1Char(' ') + hartie;
+        QTest::newRow("mod") << "0,1,0,0,0,x,0,0,0,0,HP,0" << "ModAlimentare" << "0,1,0,0,0,0,0,0,0,0,HP,0" << expert;
+        QTest::newRow("mod necunoscut") << "0,1,0,0,0,7,0,0,0,0,HP,0" << "ModAlimentare" << "0,1,0,0,0,0,0,0,0,0,HP,0"
+                                        << expert;
+        QTest::newRow("punct") << "0,1,0,0,0,1,2.5,3,0,0,HP,0" << "MargineStangaFata" << "0,1,0,0,0,1,0,3,0,0,HP,0"
+                               << hartie;
+        QTest::newRow("prea departe") << "0,1,0,0,0,1,0,\"30,5\",-30,0,HP,0" << "MargineSusFata"
+                                      << "0,1,0,0,0,1,0,0,-30,0,HP,0" << hartie;
+        QTest::newRow("index") << "0,1,0,0,0,1,0,0,0,0,HP,doi" << "IndexImprimanta" << "0,1,0,0,0,1,0,0,0,0,HP,0" << expert;
     }
     void listaStricata()
     {
         QFETCH(QString, all);
-        QFETCH(QString, mesaj);
+        QFETCH(QString, deteriorate);
+        QFETCH(QString, citita);
+        QFETCH(QString, unde);
         TDirectorTest dir;
+        TPrompterScriptat p;
         Stocheaza(QStringLiteral("all"), all);
         Stocheaza(QStringLiteral("OglindescFata"), QStringLiteral("D"));
-        QCOMPARE(Eroare([] { TAllStuffReg r; }), mesaj);
-        // The failure writes nothing back and leaves no current instance behind.
+        {
+            const TAllStuffReg r(TAllStuffReg::DoarCitire);
+            QCOMPARE(r.TextAll(), citita);
+            QCOMPARE(r.MirrorSetting(0), QStringLiteral("D"));
+            QVERIFY(!TAllStuffReg::Curent());
+        }
+        QCOMPARE(p.Avertizari, QStringList{QStringLiteral("Setarea all din %1 are o valoare care nu poate fi folosita: "
+                                                          "\"%2\". Pana la corectare se foloseste valoarea implicita "
+                                                          "pentru %3. %4")
+                                               .arg(LocCheie(TAllStuffReg::Cheie), all, deteriorate, unde)});
         QCOMPARE(Stocat(QStringLiteral("all")).toString(), all);
-        QCOMPARE(Stocat(QStringLiteral("OglindescFata")).toString(), QStringLiteral("D"));
         QVERIFY(!DeschideCheie(TAllStuffReg::Cheie)->contains(QStringLiteral("OglindescVerso")));
-        QVERIFY(!TAllStuffReg::Curent());
+        // Read again: not reported again; the print run's instance writes the repaired values.
+        { TAllStuffReg r; }
+        QCOMPARE(p.Avertizari.size(), 1);
+        QCOMPARE(Stocat(QStringLiteral("all")).toString(), citita);
+        QCOMPARE(Stocat(QStringLiteral("OglindescFata")).toString(), QStringLiteral("D"));
+    }
+
+    void oglindaStricata()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        Stocheaza(QStringLiteral("OglindescVerso"), QStringLiteral("da"));
+        const TAllStuffReg r(TAllStuffReg::DoarCitire);
+        QCOMPARE(r.MirrorSetting(1), QStringLiteral("*"));
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Setarea OglindescVerso din %1 ")
+                                                     .arg(LocCheie(TAllStuffReg::Cheie))),
+                 qPrintable(p.Avertizari.first()));
+    }
+
+    // A folder that cannot be written: the instance that writes says so once; a reader says nothing.
+    void scriereEsuata()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        TDirectorTest::BlocheazaDosarul(DeschideCheie(TAllStuffReg::Cheie)->fileName());
+        { const TAllStuffReg r(TAllStuffReg::DoarCitire); }
+        QVERIFY(p.Erori.isEmpty());
+        {
+            TAllStuffReg r;
+            r.MargineStangaFata = 2;
+        }
+        QCOMPARE(p.Erori, QStringList{QStringLiteral("Nu pot scrie setarile imprimantei in %1. Verificati ca aveti "
+                                                     "drept de scriere acolo.").arg(LocCheie(TAllStuffReg::Cheie))});
+        // Save raises for its caller (the wizard), and the instance does not try again when it goes.
+        {
+            TAllStuffReg r;
+            QVERIFY(!Eroare([&] { r.Save(); }).isEmpty());
+        }
+        QCOMPARE(p.Erori.size(), 1);
+    }
+
+    void margineTastata_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<QString>("eroare");
+        const QString nu = QStringLiteral("Margine stanga: \"%1\" nu este un numar de milimetri. Scrieti de exemplu 2,5 "
+                                          "sau -1,5.");
+        const QString mult = QStringLiteral("Margine stanga: %1 mm este prea mult. Marginea poate muta pagina cel mult "
+                                            "30 mm in fiecare sens (intre -30 si 30).");
+        QTest::newRow("virgula") << "2,5" << 2.5 << "";
+        QTest::newRow("punct") << "2.5" << 2.5 << "";
+        QTest::newRow("negativ, blancuri") << " -1,25 " << -1.25 << "";
+        QTest::newRow("limita") << "-30" << -30.0 << "";
+        QTest::newRow("limita punct") << "30.0" << 30.0 << "";
+        QTest::newRow("peste") << "30,5" << 0.0 << mult.arg("30,5");
+        QTest::newRow("sub") << "-45" << 0.0 << mult.arg("-45");
+        QTest::newRow("litere") << "doi" << 0.0 << nu.arg("doi");
+        QTest::newRow("gol") << "" << 0.0 << nu.arg("");
+        QTest::newRow("doua separatoare") << "1,2.5" << 0.0 << nu.arg("1,2.5");
+        QTest::newRow("infinit") << "inf" << 0.0 << nu.arg("inf");
+    }
+    void margineTastata()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, mm);
+        QFETCH(QString, eroare);
+        double v = 0;
+        QCOMPARE(Eroare([&] { v = MargineDinText(text, QStringLiteral("Margine stanga")); }), eroare);
+        QCOMPARE(v, mm);
     }
 
     void listaVirgule_data()

@@ -1,5 +1,6 @@
 #include "FormularDePrintat.h"
 #include "InsertPaper.h"
+#include "UImprimante.h"
 #include "QFormularTextArea.h"
 #include "TBazaTest.h"
 #include "TCititorPdf.h"

@@ -1,17 +1,23 @@
 #include "FormularDePrintat.h"
 #include "InsertPaper.h"
+#include "PrintWizUnit.h"
+#include "UImprimante.h"
 #include "QFormularTextArea.h"
 #include "TCititorPdf.h"
 #include "TPozitiePdf.h"
 #include "TDirectorTest.h"
 #include "TPrompterScriptat.h"
 #include "UAllStuffReg.h"
+#include "UKelQuickRegStuff.h"
+#include "UImaginiImprimanta.h"
 #include "UIncarcaMachete.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
@@ -46,6 +52,65 @@ std::function<int(QDialog *)> Raspunde(const QString &stanga, const QString &sus
         return d->result();
     };
 }
+// The printers of a test machine: every job goes to a PDF file, and the printer it was meant
+// for is recorded.
+struct TImprimanteProba : TImprimante
+{
+    QStringList Lista{QStringLiteral("Birou"), QStringLiteral("Secretariat")};
+    QString Implicit = QStringLiteral("Birou");
+    QString Fisier;
+    mutable QStringList Alese;
+    TImprimante *m_vechi;
+
+    explicit TImprimanteProba(const QString &fisier) : Fisier(fisier), m_vechi(SeteazaImprimante(this)) {}
+    ~TImprimanteProba() override
+    {
+        SeteazaImprimante(m_vechi);
+        ImprimantaCurenta().setOutputFileName(QString());
+    }
+    QStringList Nume() const override { return Lista; }
+    QString Implicita() const override { return Implicit; }
+    void Alege(QPrinter &imprimanta, const QString &nume) const override
+    {
+        Alese << nume;
+        imprimanta.setOutputFormat(QPrinter::PdfFormat);
+        imprimanta.setOutputFileName(Fisier);
+    }
+};
+
+// A page of the ZEZ certificate with a word in every area.
+struct TPaginaZez
+{
+    QWidget w;
+    TMacheta m;
+    TFormularDePrintat *s;
+    TPaginaZez() : m(IncarcaMacheta(TDirectorTest::DinBuild(QStringLiteral("layouts/") + Machete::ZEZ), &w))
+    {
+        s = m.Pagini[0].Suprafata;
+        for (TFormularTextArea *a : s->TextAreas())
+            a->SetText(QStringLiteral("T") + a->objectName().mid(16));
+    }
+};
+
+void CalibrarePentru(const QString &imprimanta, int mod = 2)
+{
+    Calibrare(mod, false, QStringLiteral("N"), QStringLiteral("N"));
+    TAllStuffReg r;
+    r.NumeImprimanta = imprimanta;
+    r.MargineStangaFata = 2.5;
+}
+
+// The wizard, answered from page 0 to the end with its first choices.
+std::function<int(QDialog *)> TerminaExpertul(QString &imprimantaAleasa)
+{
+    return [&imprimantaAleasa](QDialog *d) {
+        auto *w = static_cast<TPrintWiz *>(d);
+        imprimantaAleasa = w->ListaImprimante->currentItem()->text(0);
+        for (int i = 0; i < 12 && !w->Terminat(); ++i)
+            QTest::mouseClick(w->ButonInainte, Qt::LeftButton);
+        return d->result();
+    };
+}
 } // namespace
 
 class TstInsertPaper : public QObject
@@ -54,49 +119,104 @@ class TstInsertPaper : public QObject
 private Q_SLOTS:
     void init() { TListaParticularizareTextArea::Uita(); }
 
-    void cazuri_data()
+    // The window's caption by page and printing side.
+    void titlu_data()
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<bool>("opusa");
         QTest::addColumn<QString>("titlu");
-        QTest::addColumn<int>("nerotit");
-        QTest::addColumn<int>("rotit");
-        QTest::newRow("fata opusa") << 0 << true << "(2)" << 2 << 4;
-        QTest::newRow("fata") << 0 << false << "(1)" << 3 << 1;
-        QTest::newRow("verso opusa") << 1 << true << "(4)" << 1 << 3;
-        QTest::newRow("verso") << 1 << false << "(3)" << 2 << 4;
+        QTest::newRow("fata opusa") << 0 << true << "(2)";
+        QTest::newRow("fata") << 0 << false << "(1)";
+        QTest::newRow("verso opusa") << 1 << true << "(4)";
+        QTest::newRow("verso") << 1 << false << "(3)";
     }
-    void cazuri()
+    void titlu()
     {
         QFETCH(int, pagina);
         QFETCH(bool, opusa);
         QFETCH(QString, titlu);
-        QFETCH(int, nerotit);
-        QFETCH(int, rotit);
         TDirectorTest dir;
         TPrompterScriptat p;
         Calibrare(2, opusa, QStringLiteral("N"), QStringLiteral("N"));
         TAllStuffReg reg;
-        QList<int> vazute;
-        p.Dialoguri << [&](QDialog *d) {
-            auto *f = static_cast<TInsertPaperForm *>(d);
-            vazute << f->CazAfisat();
-            QTest::mouseClick(f->CheckBoxOglinda, Qt::LeftButton);
-            vazute << f->CazAfisat();
-            QTest::mouseClick(f->CheckBoxOglinda, Qt::LeftButton);
-            vazute << f->CazAfisat();
-            return int(UI::RezultatRenunt);
-        };
         bool r = true;
         double s = 0, u = 0;
         QCOMPARE(TInsertPaperForm::Instanta().AskForPaper(pagina, r, s, u), int(UI::RezultatRenunt));
         QCOMPARE(p.DialoguriDeschise, QStringList{titlu});
-        QCOMPARE(vazute, (QList<int>{nerotit, rotit, nerotit}));
-        // Only one feed picture shows at a time.
-        int vizibile = 0;
-        for (QLabel *l : TInsertPaperForm::Instanta().ImagineCaz)
-            vizibile += l->isHidden() ? 0 : 1;
-        QCOMPARE(vizibile, 1);
+    }
+
+    // The picture is this printer's feed with the side to put where the wizard's arrow was, and
+    // it follows the check box at every click: every feed type, both pages, ticked and not.
+    void imagine_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("opusa");
+        QTest::addColumn<QString>("parte");      // the side drawn where the arrow was
+        QTest::addColumn<bool>("bifat");
+        const char *const alimentari[] = {"sus", "frontala", "caseta rasturnata", "caseta normala"};
+        for (int mod = 1; mod <= 4; ++mod)
+            for (int pagina = 0; pagina < 2; ++pagina)
+                for (bool bifat : {false, true})
+                    QTest::addRow("%s, %s%s", alimentari[mod - 1], pagina ? "verso" : "fata", bifat ? ", bifat" : "")
+                        << mod << pagina << false << (pagina ? "VERSO" : "FATA") << bifat;
+        // A printer that prints on the side away from the arrow: the other side goes there.
+        QTest::newRow("sus, fata, opusa") << 1 << 0 << true << "VERSO" << false;
+        QTest::newRow("sus, verso, opusa, bifat") << 1 << 1 << true << "FATA" << true;
+        QTest::newRow("caseta normala, verso, opusa") << 4 << 1 << true << "FATA" << false;
+    }
+    void imagine()
+    {
+        QFETCH(int, mod);
+        QFETCH(int, pagina);
+        QFETCH(bool, opusa);
+        QFETCH(QString, parte);
+        QFETCH(bool, bifat);
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        Calibrare(mod, opusa, bifat ? QStringLiteral("D") : QStringLiteral("N"), bifat ? QStringLiteral("D") : QStringLiteral("N"));
+        TAllStuffReg reg;
+        const TImagineHartie asteptata{mod, parte == QLatin1String("FATA"), bifat};
+        const TImagineHartie cealalta{mod, parte == QLatin1String("FATA"), !bifat};
+        QList<TImagineHartie> vazute;
+        QList<QImage> imagini;
+        QStringList texte;
+        bool textSubCasuta = false;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *f = static_cast<TInsertPaperForm *>(d);
+            f->show();
+            const auto vezi = [&] {
+                vazute << f->ImagineAfisata();
+                imagini << f->ImagineHartie->pixmap().toImage();
+                texte << f->TextImagine->text();
+            };
+            vezi();
+            QTest::mouseClick(f->CheckBoxOglinda, Qt::LeftButton);
+            vezi();
+            QTest::mouseClick(f->CheckBoxOglinda, Qt::LeftButton);
+            vezi();
+            // One line under the box says what it does.
+            textSubCasuta = f->TextOglinda->isVisible() && f->TextOglinda->text().contains(QString::fromUtf8("180°"))
+                            && f->TextOglinda->y() > f->CheckBoxOglinda->y();
+            return int(UI::RezultatRenunt);
+        };
+        bool r = false;
+        double s = 0, u = 0;
+        TInsertPaperForm::Instanta().AskForPaper(pagina, r, s, u);
+        QCOMPARE(vazute, (QList<TImagineHartie>{asteptata, cealalta, asteptata}));
+        QVERIFY(textSubCasuta);
+        // The pixels are the picture of that state, and the two states differ.
+        QCOMPARE(imagini[0], ImaginiImprimanta::Certificat(mod, asteptata.Fata, bifat).toImage());
+        QCOMPARE(imagini[1], ImaginiImprimanta::Certificat(mod, asteptata.Fata, !bifat).toImage());
+        QVERIFY(imagini[0] != imagini[1]);
+        QCOMPARE(imagini[2], imagini[0]);
+        // The printer drawn takes paper where this one does: the slot on top, or at the front.
+        const bool sus = mod != 2;
+        QCOMPARE(qGray(imagini[0].pixel(38, 70)) < 64, sus);
+        QCOMPARE(qGray(imagini[0].pixel(38, 102)) < 64, !sus);
+        QVERIFY2(texte[0].contains(QStringLiteral("partea %1 a diplomei").arg(parte)), qPrintable(texte[0]));
+        QCOMPARE(texte[0].contains(QString::fromUtf8("intoarsa cu 180°")), bifat);
+        QCOMPARE(texte[1].contains(QString::fromUtf8("intoarsa cu 180°")), !bifat);
     }
 
     // Rotation never chosen: the box follows the page and the feed type; a choice once made holds.
@@ -169,9 +289,24 @@ private Q_SLOTS:
         QCOMPARE(reg.OglindescFata, QStringLiteral("D"));
     }
 
-    // A margin that is no number: the error, and the prompt stays open until it is corrected.
+    // A margin that is no number or moves the page too far: the Romanian reason, and the
+    // prompt stays open until it is corrected; a point works as well as a comma.
+    void margineGresita_data()
+    {
+        QTest::addColumn<QString>("camp");
+        QTest::addColumn<QString>("gresit");
+        QTest::addColumn<QString>("eroare");
+        QTest::newRow("litere") << "EditMargineStanga" << "doi"
+                                << "Margine stanga: \"doi\" nu este un numar de milimetri. Scrieti de exemplu 2,5 sau -1,5.";
+        QTest::newRow("prea mult") << "EditMargineSus" << "-31"
+                                   << "Margine sus: -31 mm este prea mult. Marginea poate muta pagina cel mult 30 mm in "
+                                      "fiecare sens (intre -30 si 30).";
+    }
     void margineGresita()
     {
+        QFETCH(QString, camp);
+        QFETCH(QString, gresit);
+        QFETCH(QString, eroare);
         TDirectorTest dir;
         TPrompterScriptat p;
         Calibrare(2, false);
@@ -180,17 +315,17 @@ private Q_SLOTS:
         p.Dialoguri << [&](QDialog *d) {
             auto *f = static_cast<TInsertPaperForm *>(d);
             f->show();
-            f->EditMargineStanga->setText(QStringLiteral("doi"));
+            f->findChild<QLineEdit *>(camp)->setText(gresit);
             Apasa(d, "ButonOk");
             deschisDupaEroare = f->isVisible() && f->result() == 0;
-            return Raspunde(QStringLiteral("2"), QStringLiteral("1,5"), false)(d);
+            return Raspunde(QStringLiteral("2.5"), QStringLiteral("1,5"), false)(d);
         };
         bool r = true;
         double s = 0, u = 0;
         QCOMPARE(TInsertPaperForm::Instanta().AskForPaper(1, r, s, u), int(UI::RezultatOk));
         QVERIFY(deschisDupaEroare);
-        QCOMPARE(p.Erori, QStringList{QStringLiteral("'doi' nu este o valoare reala valida")});
-        QCOMPARE(s, 2.0);
+        QCOMPARE(p.Erori, QStringList{eroare});
+        QCOMPARE(s, 2.5);
         QCOMPARE(u, 1.5);
     }
 
@@ -241,6 +376,173 @@ private Q_SLOTS:
         QCOMPARE(p.Mesaje, QStringList{MesajFaraImprimanta});
         QVERIFY(p.DialoguriDeschise.isEmpty());
         QCOMPARE(TAllStuffReg().TextAll(), inainte);
+    }
+
+    // "Tipareste" prints on the printer prepared in the wizard, by its name, whatever the
+    // system's default is; the prompt shows it among the installed printers.
+    void imprimantaPregatita()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
+        CalibrarePentru(QStringLiteral("Secretariat"));
+        TPaginaZez pagina;
+        QString aratata;
+        QStringList oferite;
+        bool vizibila = false;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *f = static_cast<TInsertPaperForm *>(d);
+            f->show();
+            vizibila = f->ComboImprimanta->isVisible();
+            aratata = f->ComboImprimanta->currentText();
+            for (int i = 0; i < f->ComboImprimanta->count(); ++i)
+                oferite << f->ComboImprimanta->itemText(i);
+            Apasa(d, "ButonOk");
+            return d->result();
+        };
+        PrintPage(pagina.s, 0);
+        QVERIFY(vizibila);
+        QCOMPARE(aratata, QStringLiteral("Secretariat"));
+        QCOMPARE(oferite, imprimante.Lista);
+        QCOMPARE(imprimante.Alese, QStringList{QStringLiteral("Secretariat")});
+        QVERIFY(p.Mesaje.isEmpty() && p.Avertizari.isEmpty() && p.Erori.isEmpty() && p.Intrebari.isEmpty());
+        QCOMPARE(TitluPdf(imprimante.Fisier), QStringLiteral("Diploma de examen national - fata"));
+        QCOMPARE(TAllStuffReg(TAllStuffReg::DoarCitire).MargineStangaFata, 2.5);
+    }
+
+    // The prepared printer is gone: the user is told, the prompt offers the system's default,
+    // which must be prepared before it prints; refused, nothing prints.
+    void imprimantaDisparuta_data()
+    {
+        QTest::addColumn<bool>("pregateste");
+        QTest::newRow("refuza pregatirea") << false;
+        QTest::newRow("o pregateste") << true;
+    }
+    void imprimantaDisparuta()
+    {
+        QFETCH(bool, pregateste);
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
+        CalibrarePentru(QStringLiteral("Veche"), 2);
+        TPaginaZez pagina;
+        QString aratata, dupaRefuz, inExpert;
+        TImagineHartie dupaPregatire;
+        p.Raspunsuri << pregateste;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *f = static_cast<TInsertPaperForm *>(d);
+            f->show();
+            aratata = f->ComboImprimanta->currentText();
+            Apasa(d, "ButonOk");
+            if (!pregateste) {
+                dupaRefuz = f->isVisible() && f->result() == 0 ? f->ComboImprimanta->currentText() : QString();
+                Apasa(d, "ButonRenunt");
+                return d->result();
+            }
+            // Prepared: the prompt stays open showing the new feed, and Ok prints.
+            dupaPregatire = f->ImagineAfisata();
+            Apasa(d, "ButonOk");
+            return d->result();
+        };
+        if (pregateste)
+            p.Dialoguri << TerminaExpertul(inExpert);
+        PrintPage(pagina.s, 0);
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Imprimanta \"Veche\", pregatita pentru tiparirea "
+                                                                 "diplomelor, nu mai este instalata.")),
+                 qPrintable(p.Avertizari.first()));
+        QCOMPARE(aratata, QStringLiteral("Birou"));
+        QCOMPARE(p.Intrebari, QStringList{QStringLiteral("Imprimanta \"Birou\" nu a fost pregatita pentru tiparirea "
+                                                         "diplomelor. Porniti acum pregatirea ei (\"Configurare "
+                                                         "imprimanta\")?")});
+        const TAllStuffReg r(TAllStuffReg::DoarCitire);
+        if (!pregateste) {
+            QCOMPARE(dupaRefuz, QStringLiteral("Birou"));
+            QVERIFY(imprimante.Alese.isEmpty());
+            QVERIFY(!QFile::exists(imprimante.Fisier));
+            QCOMPARE(r.NumeImprimanta, QStringLiteral("Veche"));
+            return;
+        }
+        QCOMPARE(inExpert, QStringLiteral("Birou"));
+        // The wizard's first answer is top feed; the margins were kept.
+        QCOMPARE(dupaPregatire.ModAlimentare, 1);
+        QCOMPARE(r.NumeImprimanta, QStringLiteral("Birou"));
+        QCOMPARE(r.ModAlimentare, 1);
+        QCOMPARE(r.MargineStangaFata, 2.5);
+        QCOMPARE(imprimante.Alese.last(), QStringLiteral("Birou"));
+        QCOMPARE(TitluPdf(imprimante.Fisier), QStringLiteral("Diploma de examen national - fata"));
+    }
+
+    // Another installed printer chosen in the prompt was never prepared: the wizard is offered;
+    // refused, the prepared printer is chosen again.
+    void altaImprimanta()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
+        CalibrarePentru(QStringLiteral("Secretariat"));
+        TPaginaZez pagina;
+        QString dupaRefuz;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *f = static_cast<TInsertPaperForm *>(d);
+            f->show();
+            f->activateWindow();
+            if (!QTest::qWaitForWindowActive(f))
+                return int(UI::RezultatRenunt);
+            f->ComboImprimanta->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            dupaRefuz = f->ComboImprimanta->currentText();
+            Apasa(d, "ButonOk");
+            return d->result();
+        };
+        PrintPage(pagina.s, 0);
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY(p.Intrebari.first().startsWith(QStringLiteral("Imprimanta \"Birou\" nu a fost pregatita")));
+        QCOMPARE(dupaRefuz, QStringLiteral("Secretariat"));
+        QCOMPARE(imprimante.Alese, QStringList{QStringLiteral("Secretariat")});
+    }
+
+    // A stored margin that cannot be used: reported once with its file, the prompt shows the
+    // default in its box, and Ok stores what the user types.
+    void margineStocataStricata()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        Calibrare(2, false, QStringLiteral("N"), QStringLiteral("N"));
+        const QString all = QStringLiteral("0,1,0,0,0,2,\"12,5,7\",0,0,0,,0");
+        DeschideCheie(TAllStuffReg::Cheie)->setValue(QStringLiteral("all"), all);
+        QFile pdf(dir.Cale(QStringLiteral("x.pdf")));
+        QPrinter pr;
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(pdf.fileName());
+        TPaginaZez pagina;
+        QString aratata;
+        p.Dialoguri << [&](QDialog *d) {
+            aratata = static_cast<TInsertPaperForm *>(d)->EditMargineStanga->text();
+            return Raspunde(QStringLiteral("1.5"), QStringLiteral("0"), false)(d);
+        };
+        PrintPage(pagina.s, 0, pr);
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Setarea all din %1 ").arg(LocCheie(TAllStuffReg::Cheie))),
+                 qPrintable(p.Avertizari.first()));
+        QVERIFY(p.Avertizari.first().contains(QStringLiteral("MargineStangaFata")));
+        QCOMPARE(aratata, QStringLiteral("0"));
+        QVERIFY(pdf.exists());
+        QCOMPARE(TAllStuffReg(TAllStuffReg::DoarCitire).MargineStangaFata, 1.5);
+        QCOMPARE(p.Avertizari.size(), 1);
+    }
+
+    // Never prepared: the wizard first, nothing asked about paper.
+    void nepregatitaCuImprimante()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
+        TPaginaZez pagina;
+        PrintPage(pagina.s, 0);
+        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Configureaza imprimanta")});
+        QVERIFY(p.DialoguriDeschise.isEmpty());
+        QVERIFY(imprimante.Alese.isEmpty());
     }
 
     void aranjarePagina_data()

@@ -3,6 +3,7 @@
 #include "TDirectorTest.h"
 #include "TPrompterScriptat.h"
 #include "UAllStuffReg.h"
+#include "UKelQuickRegStuff.h"
 #include "UImaginiImprimanta.h"
 
 #include <QImage>
@@ -221,6 +222,47 @@ private Q_SLOTS:
         t.wiz->ShowModal();
         QCOMPARE(pagina, 0);
         QVERIFY(!inapoi);
+    }
+
+    // The printer prepared last is selected when the wizard opens, not the system's default.
+    void imprimantaPregatitaAleasa()
+    {
+        TDirectorTest dir;
+        {
+            TAllStuffReg r;
+            r.NumeImprimanta = QStringLiteral("Imprimanta B");
+        }
+        QPrinter pdf;
+        TPrintWiz wiz(nullptr, Imprimante, &pdf);
+        QCOMPARE(wiz.ListaImprimante->currentItem()->text(0), QStringLiteral("Imprimanta B"));
+        wiz.AlegeImprimanta(QStringLiteral("Imprimanta A"));
+        QCOMPARE(wiz.ListaImprimante->currentItem()->text(0), QStringLiteral("Imprimanta A"));
+        wiz.AlegeImprimanta(QStringLiteral("Alta"));
+        QCOMPARE(wiz.ListaImprimante->currentItem()->text(0), QStringLiteral("Imprimanta A"));
+    }
+
+    // The answers cannot be written: said once, and the wizard stays on its last page to be
+    // finished once the folder can be written.
+    void scriereEsuata()
+    {
+        TWizTest t;
+        const QString dosar = TDirectorTest::BlocheazaDosarul(DeschideCheie(TAllStuffReg::Cheie)->fileName());
+        int paginaDupaEroare = -1;
+        t.p.Dialoguri << [&](QDialog *d) {
+            d->show();
+            for (int i = 0; i < 8; ++i)
+                t.Inainte();
+            paginaDupaEroare = d->isVisible() ? t.wiz->PaginaCurenta() : -1;
+            QFile::remove(dosar);
+            t.Inainte();
+            return d->result();
+        };
+        QCOMPARE(t.wiz->ShowModal(), int(UI::RezultatOk));
+        QCOMPARE(paginaDupaEroare, 13);
+        QCOMPARE(t.p.Erori.size(), 1);
+        QVERIFY2(t.p.Erori.first().startsWith(QStringLiteral("Nu pot scrie setarile imprimantei in ")),
+                 qPrintable(t.p.Erori.first()));
+        QVERIFY(TAllStuffReg(TAllStuffReg::DoarCitire).Configurat);
     }
 
     void locDesen_data()

@@ -6,6 +6,7 @@
 #include "UErImage.h"
 #include "UEroare.h"
 #include "UCentreazaForm.h"
+#include "UPornireCuSplash.h"
 #include "USplashZEZ.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ private Q_SLOTS:
     {
         TDirectorTest dir(Containere);
         TSplashZEZ s;
-        QCOMPARE(s.Timer1->interval(), 5000);
+        QCOMPARE(s.Timer1->interval(), 1500);
         QVERIFY(s.Timer1->isActive());
         QCOMPARE(s.Tag, 5);
         QCOMPARE(s.size(), QSize(702, 413));
@@ -174,34 +175,73 @@ private Q_SLOTS:
         QVERIFY(a.Image1->Picture().isNull());
     }
 
-    void arataSplashPornire()
+    // The start-up splash: at once on screen, says what is being done, and goes only when its
+    // minimum time is over (or at a click), not before.
+    void pornireCuSplash_data()
     {
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("minimum time") << false;
+        QTest::newRow("click") << true;
+    }
+    void pornireCuSplash()
+    {
+        QFETCH(bool, clic);
         TDirectorTest dir(Containere);
         TPrompterScriptat prompter;
-        bool vazut = false;
-        Apoi([&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *s = qobject_cast<TSplashZEZ *>(w); s && s->isVisible()) {
-                    vazut = true;
-                    s->Timer1Timer();
-                }
-        });
-        ArataSplashPornire();
-        QVERIFY(vazut);
-        QVERIFY(prompter.Erori.isEmpty());
+        TPornireCuSplash pornire;
+        TSplashZEZ *s = pornire.Splash();
+        QVERIFY(s && s->isVisible());
+        QCOMPARE(s->Timer1->interval(), TSplashZEZ::TimpMinimMs);
+        pornire.Stare(QStringLiteral("Se incarca lista elevilor..."));
+        QCOMPARE(s->LabelStare->text(), QStringLiteral("Se incarca lista elevilor..."));
+        QElapsedTimer ceas;
+        ceas.start();
+        if (clic) {
+            Apoi([&] {
+                const QPoint p = s->LabelStare->mapToGlobal(QPoint(5, 5));
+                Mouse(s->LabelStare, QEvent::MouseButtonPress, p, Qt::LeftButton);
+                Mouse(s->LabelStare, QEvent::MouseButtonRelease, p, Qt::NoButton);
+            });
+        }
+        QVERIFY(pornire.Termina());
+        QVERIFY(!s->isVisible());
+        if (clic)
+            QVERIFY2(ceas.elapsed() < TSplashZEZ::TimpMinimMs - 300, qPrintable(QString::number(ceas.elapsed())));
+        else
+            QVERIFY2(ceas.elapsed() >= TSplashZEZ::TimpMinimMs - 100, qPrintable(QString::number(ceas.elapsed())));
+        QVERIFY(prompter.Erori.isEmpty() && prompter.Avertizari.isEmpty());
     }
 
-    void arataSplashPornireCuContainerStricat()
+    // A splash picture that cannot be had: no splash, and the user is told which file it is.
+    void pornireFaraPozaSplash_data()
     {
+        QTest::addColumn<QByteArray>("continut");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("missing") << QByteArray() << "Lipseste fisierul de imagini \"%1\" cu imaginea de pornire.";
+        // Directory count past the end.
+        QTest::newRow("damaged") << QByteArray("\xff\xff\xff\x7f", 4)
+                                 << "Fisierul de resurse externe \"%1\" este deteriorat: numarul de resurse";
+    }
+    void pornireFaraPozaSplash()
+    {
+        QFETCH(QByteArray, continut);
+        QFETCH(QString, mesaj);
         TDirectorTest dir(Containere);
-        QFile f(dir.Cale("zez.re"));
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        f.write(QByteArray("\xff\xff\xff\x7f", 4));   // directory count past the end
-        f.close();
+        const QString zez = dir.Cale("zez.re");
+        QFile::remove(zez);
+        if (!continut.isEmpty()) {
+            QFile f(zez);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(continut);
+        }
         TPrompterScriptat prompter;
-        ArataSplashPornire();
-        QCOMPARE(prompter.Erori.size(), 1);
-        QVERIFY(prompter.Erori[0].contains("este deteriorat"));
+        TPornireCuSplash pornire;
+        QVERIFY(!pornire.Splash());
+        const QStringList mesaje = prompter.Erori + prompter.Avertizari;
+        QCOMPARE(mesaje.size(), 1);
+        QVERIFY2(mesaje[0].startsWith(mesaj.arg(zez)), qPrintable(mesaje[0]));
+        QVERIFY2(mesaje[0].contains("reinstalati programul", Qt::CaseInsensitive), qPrintable(mesaje[0]));
+        QVERIFY(pornire.Termina());
     }
 
     void aboutOk()

@@ -1,5 +1,6 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
+#include "TTastatura.h"
 #include "UEditorCampCF.h"
 #include "UEditorCampCNP.h"
 #include "UEditorCampCalificativ.h"
@@ -9,10 +10,44 @@
 #include "UEditorGenericNotaSauCalificativ.h"
 #include "UKelNumEdit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+// A text editor between two other fields of a window.
+struct TGazda
+{
+    QWidget w;
+    QLineEdit *inainte, *dupa;
+    TEditorCampText *e;
+    TGazda()
+    {
+        auto *l = new QVBoxLayout(&w);
+        inainte = new QLineEdit(&w);
+        e = new TEditorCampText(&w);
+        dupa = new QLineEdit(&w);
+        l->addWidget(inainte);
+        l->addWidget(e);
+        l->addWidget(dupa);
+        w.resize(400, 200);
+    }
+    // Shown and active, the editor focused.
+    bool Arata()
+    {
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        e->RzComboBox1->setFocus();
+        return QTest::qWaitFor([this] { return e->RzComboBox1->hasFocus(); });
+    }
+};
+} // namespace
 
 // The concrete field editors: suggestions, completion and the diacritics shorthand of the
 // text editor, the CNP confirmation, the grade rules and the grade-or-qualifier question.
@@ -142,33 +177,135 @@ private Q_SLOTS:
         QCOMPARE(Stocat().toString(), QString(256, QLatin1Char('a')));
     }
 
-    void TextGhiceste_data()
+    // Completion only proposes: the matches are listed under the field and become the text
+    // only when chosen; Tab, Shift+Tab, Escape and a click elsewhere keep what was typed.
+    void TextCompletareDoarPropune_data()
     {
-        QTest::addColumn<bool>("activ");
-        QTest::addColumn<QString>("afisat");
-        QTest::newRow("completion on") << true << "Bucuresti";
-        QTest::newRow("completion off") << false << "Bu";
+        QTest::addColumn<QString>("tastat");
+        QTest::addColumn<QString>("final");   // how the typing ends
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focus");   // "inainte", "campul", "dupa"
+        QTest::newRow("Tab") << "Bu" << "tab" << "Bu" << "dupa";
+        QTest::newRow("Shift+Tab") << "Bu" << "shift+tab" << "Bu" << "inainte";
+        QTest::newRow("highlighted, then Tab") << "Bu" << "down tab" << "Bu" << "dupa";
+        QTest::newRow("highlighted, then Escape") << "Bu" << "down escape" << "Bu" << "campul";
+        QTest::newRow("highlighted, then a click elsewhere") << "Bu" << "down click" << "Bu" << "dupa";
+        QTest::newRow("Enter with nothing chosen") << "Bu" << "enter" << "Bu" << "campul";
+        QTest::newRow("chosen with the arrow and Enter") << "Bu" << "down enter" << "Bucuresti" << "campul";
+        QTest::newRow("chosen with a click") << "Bu" << "pick" << "Bucuresti" << "campul";
+        QTest::newRow("a whole name is not lengthened") << "Popa Ana" << "tab" << "Popa Ana" << "dupa";
+        QTest::newRow("letter case kept") << "arad" << "tab" << "arad" << "dupa";
     }
-    void TextGhiceste()
+    void TextCompletareDoarPropune()
     {
-        QFETCH(bool, activ);
-        QFETCH(QString, afisat);
+        QFETCH(QString, tastat);
+        QFETCH(QString, final);
+        QFETCH(QString, text);
+        QFETCH(QString, focus);
         Valoare(1, QStringLiteral("Bucuresti"));
         Valoare(2, QStringLiteral("Arad"));
-        TEditorCampText e;
-        Incarca(e);
-        QVERIFY(e.RzComboBox1->completer());   // on when created
-        e.SetGhiceste(activ);
-        QCOMPARE(e.RzComboBox1->completer() != nullptr, activ);
-        e.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&e));
-        e.activateWindow();
-        e.RzComboBox1->setFocus();
-        QTRY_VERIFY(e.RzComboBox1->hasFocus());
-        QTest::keyClicks(e.RzComboBox1->lineEdit(), QStringLiteral("Bu"));
-        QCOMPARE(e.RzComboBox1->currentText(), afisat);
-        e.SetGhiceste(true);
-        QVERIFY(e.RzComboBox1->completer());
+        Valoare(3, QStringLiteral("Popa Ana C"));
+        TGazda g;
+        Incarca(*g.e);
+        QVERIFY(g.Arata());
+        Tastatura::Scrie(tastat);
+        QAbstractItemView *lista = g.e->RzComboBox1->completer()->popup();
+        QTRY_VERIFY(lista->isVisible());   // proposed, under the field
+        QCOMPARE(g.e->RzComboBox1->currentText(), tastat);
+        for (const QString &pas : final.split(QLatin1Char(' '))) {
+            if (pas == QLatin1String("tab"))
+                Tastatura::Apasa(Qt::Key_Tab);
+            else if (pas == QLatin1String("shift+tab"))
+                Tastatura::Apasa(Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (pas == QLatin1String("down"))
+                Tastatura::Apasa(Qt::Key_Down);
+            else if (pas == QLatin1String("escape"))
+                Tastatura::Apasa(Qt::Key_Escape);
+            else if (pas == QLatin1String("enter"))
+                Tastatura::Apasa(Qt::Key_Return);
+            else if (pas == QLatin1String("click")) {
+                // The platform gives the click to the open list, which closes; the next one lands.
+                const QPoint unde = g.dupa->mapToGlobal(g.dupa->rect().center());
+                if (QWidget *deschisa = QApplication::activePopupWidget())
+                    QTest::mouseClick(deschisa, Qt::LeftButton, {}, deschisa->mapFromGlobal(unde));
+                QTest::mouseClick(g.dupa, Qt::LeftButton);
+            }
+            else if (pas == QLatin1String("pick"))
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 0)).center());
+        }
+        QTRY_VERIFY(!lista->isVisible());
+        QCOMPARE(g.e->RzComboBox1->currentText(), text);
+        QWidget *asteptat = focus == QLatin1String("dupa") ? static_cast<QWidget *>(g.dupa)
+                          : focus == QLatin1String("inainte") ? static_cast<QWidget *>(g.inainte)
+                                                              : static_cast<QWidget *>(g.e->RzComboBox1);
+        QTRY_VERIFY2(asteptat == QApplication::focusWidget() || asteptat->isAncestorOf(QApplication::focusWidget()),
+                     QApplication::focusWidget() == g.dupa ? "dupa" : "elsewhere");
+        QVERIFY(g.e->PotSalva());
+        Salveaza(*g.e);
+        QCOMPARE(Stocat().toString(), text);
+    }
+
+    // "Ghiceste" unticked: no list at all; the arrows open the drop-down instead of taking its next entry.
+    void TextGhiceste()
+    {
+        Valoare(1, QStringLiteral("Bucuresti"));
+        TGazda g;
+        Incarca(*g.e);
+        QVERIFY(g.e->RzComboBox1->completer());   // on when created
+        g.e->SetGhiceste(false);
+        QVERIFY(!g.e->RzComboBox1->completer());
+        QVERIFY(g.Arata());
+        Tastatura::Scrie(QStringLiteral("Bu"));
+        QVERIFY(!QApplication::activePopupWidget());
+        Tastatura::Apasa(Qt::Key_Down);
+        QCOMPARE(g.e->RzComboBox1->currentText(), QStringLiteral("Bu"));
+        QTRY_VERIFY(g.e->RzComboBox1->view()->isVisible());
+        Tastatura::Apasa(Qt::Key_Escape);
+        QTRY_VERIFY(!g.e->RzComboBox1->view()->isVisible());
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(g.e->RzComboBox1->currentText(), QStringLiteral("Bu"));
+        g.e->SetGhiceste(true);
+        QVERIFY(g.e->RzComboBox1->completer());
+    }
+
+    // Numbers, dates and codes are never completed from another student's values, "Ghiceste" or not.
+    void TextFaraCompletare_data()
+    {
+        QTest::addColumn<QString>("camp");
+        QTest::addColumn<bool>("fara");
+        QTest::newRow("register number") << "C_REG_NR" << true;
+        QTest::newRow("year") << "A_REG_ANUL" << true;
+        QTest::newRow("month") << "C_REG_LUNA" << true;
+        QTest::newRow("day") << "C_REG_ZIUA" << true;
+        QTest::newRow("session year") << "C_AN_SESIUNE" << true;
+        QTest::newRow("SIRUES code") << "C_COD_SIRUES" << true;
+        QTest::newRow("CNP") << "A_CNP" << true;
+        QTest::newRow("name") << "C_NUME" << false;
+        QTest::newRow("session") << "C_SESIUNEA" << false;
+        QTest::newRow("qualification") << "C_CALIFICARE_L1" << false;
+        QTest::newRow("county") << "C_JUDETUL" << false;
+        QTest::newRow("word only inside another") << "C_ANALIZA" << false;
+    }
+    void TextFaraCompletare()
+    {
+        QFETCH(QString, camp);
+        QFETCH(bool, fara);
+        QCOMPARE(TEditorCampText::CampFaraCompletare(camp), fara);
+        if (!fara)
+            return;
+        Valoare(1, QStringLiteral("125"), camp);
+        Valoare(2, QStringLiteral("15"), camp);
+        TGazda g;
+        Incarca(*g.e, 7, camp);
+        QVERIFY(!g.e->RzComboBox1->completer());
+        g.e->SetGhiceste(true);
+        QVERIFY(!g.e->RzComboBox1->completer());
+        QVERIFY(g.Arata());
+        Tastatura::Scrie(QStringLiteral("1"));
+        QVERIFY(!QApplication::activePopupWidget());
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(g.e->RzComboBox1->currentText(), QStringLiteral("1"));
+        QVERIFY(g.dupa->hasFocus());
     }
 
     // ---- CNP, CF, SIRUES

@@ -1,9 +1,11 @@
 #include "TBazaTest.h"
+#include "UDenumireInregistrare.h"
 #include "UEditorCampLista.h"
 #include "UEroare.h"
 #include "UProfilDiploma.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QtTest>
 
 // The link drop-down: the rows of the linked table by their display text, the current
@@ -186,23 +188,67 @@ private Q_SLOTS:
         QVERIFY(e.ListaId.isEmpty());
     }
 
-    void CurataDenumirea_data()
+    // A field that moved from the students to the schools has a row of the student without a
+    // link, written before the link rows: the link is still found, and saving the list as it
+    // was shown keeps it in every row.
+    void OwnerChangeKeepsTheLink()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("curat");
-        QTest::newRow("trailing and doubled separators") << "Liceul X; ; Arad; ;" << "Liceul X; Arad";
-        QTest::newRow("trailing separators") << "A; ; ; " << "A";
-        QTest::newRow("many empty in the middle") << "A; ; ; ; B" << "A; B";
-        QTest::newRow("only separators") << "; ; ;" << "";
-        QTest::newRow("leading empty kept") << "; A" << "; A";
-        QTest::newRow("plain") << "Liceul" << "Liceul";
-        QTest::newRow("empty") << "" << "";
+        Scoli({1, 3});
+        m_b->Executa({QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_ELEVI, VALOARE_TEXT, "
+                                     "VALOARE_NUM) values ('S', 'P', 'MUTAT', 1, 'al elevului', 0)"),
+                      QStringLiteral("insert into PROFIL_DIPLOMA (COD_FORMULAR, COD_PAGINA, COD_CAMP, ASOCIAT_CU, "
+                                     "ONOREZ_SIMILAR, SIMILAR_CU, TIP_DE_DATE) values ('S', 'P', 'MUTAT', 'SCOALA', 'NU', '', "
+                                     "'TEXT')")});
+        Legatura(1, QStringLiteral("NUME"), 3);
+        Legatura(1, QStringLiteral("ORAS"), 3);
+        const auto inapoi = qScopeGuard([this] {
+            m_b->Executa({QStringLiteral("delete from PROFIL_DIPLOMA where COD_CAMP = 'MUTAT'")});
+        });
+        TEditorCampLista e;
+        Incarca(e, 1);
+        QCOMPARE(e.RzComboBox1->currentText(), QStringLiteral("Liceul 3; Oras 3"));
+        {
+            TScriere s(DM->Tr);
+            e.SalveazaCamp(1, -1, QStringLiteral("ELEVI"));
+            s.Commit();
+        }
+        QCOMPARE(m_b->Coloana(QStringLiteral("select IDF_SCOALA from \"DATE\" where ID_ELEVI = 1")), (QVariantList{3, 3, 3}));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select VALOARE_TEXT from \"DATE\" where COD_CAMP = 'MUTAT'")).toString(),
+                 QStringLiteral("al elevului"));
     }
-    void CurataDenumirea()
+
+    // A record's display text: its naming values, without the empty and the repeated ones.
+    void UnesteDenumirea_data()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, curat);
-        QCOMPARE(TEditorCampLista::CurataDenumirea(text), curat);
+        QTest::addColumn<QStringList>("valori");
+        QTest::addColumn<QString>("denumire");
+        QTest::newRow("empty values between") << QStringList{"Liceul X", "", "Arad", "", ""} << "Liceul X; Arad";
+        QTest::newRow("repeated values") << QStringList{"Liceul X", "Arad", "Arad", "Liceul X", "Arad"} << "Liceul X; Arad";
+        QTest::newRow("first empty") << QStringList{"", "A"} << "A";
+        QTest::newRow("blanks around") << QStringList{" Liceul X ", "Liceul X", "  "} << "Liceul X";
+        QTest::newRow("case differs") << QStringList{"Arad", "ARAD"} << "Arad; ARAD";
+        QTest::newRow("all empty") << QStringList{"", " "} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void UnesteDenumirea()
+    {
+        QFETCH(QStringList, valori);
+        QFETCH(QString, denumire);
+        QCOMPARE(::UnesteDenumirea(valori), denumire);
+    }
+
+    // In the list, a school whose two naming fields hold the same text shows it once.
+    void DenumireFaraRepetari()
+    {
+        m_b->Executa({QStringLiteral("insert into SCOALA (ID_SCOALA) values (7)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_SCOALA, VALOARE_TEXT) "
+                                     "values ('S', 'P', 'NUME', 7, 'Arad')"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_SCOALA, VALOARE_TEXT) "
+                                     "values ('S', 'P', 'ORAS', 7, 'Arad')")});
+        TEditorCampLista e;
+        Incarca(e, 1);
+        QCOMPARE(Elemente(e), (QStringList{QStringLiteral("-= fara selectie =-"), QStringLiteral("Arad")}));
+        QCOMPARE(DenumireInregistrare(QStringLiteral("SCOALA"), 7), QStringLiteral("Arad"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
+#include "TTastatura.h"
 #include "UEditorCampCNP.h"
 #include "UEditorCampLista.h"
 #include "UEditorCampNota.h"
@@ -10,12 +11,15 @@
 #include "UKelNumEdit.h"
 #include "ULinieGrupare.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The record editor built from the profile: tabs, groups, lines, skipped inherited fields,
@@ -217,7 +221,7 @@ private Q_SLOTS:
 
         // Groups from the label, on the tab of their document.
         TEditorGeneric *nume = Editor(c, QStringLiteral("C_NUME"));
-        QCOMPARE(nume->RzLabel1->text(), QStringLiteral("Nume si prenume"));
+        QCOMPARE(nume->RzLabel1->text(), QStringLiteral("Numele si prenumele elevului"));
         QCOMPARE(GrupulLui(nume)->NumeGrup, QStringLiteral("Elev"));
         QCOMPARE(GrupulLui(nume)->EtichetaGrup->text(), QStringLiteral("Elev"));
         QCOMPARE(Tabul(c, nume), 0);
@@ -432,6 +436,111 @@ private Q_SLOTS:
         QCOMPARE(Editor(c, QStringLiteral("L0"))->width(), 100);
         QCOMPARE(Editor(c, QStringLiteral("L2"))->width(), 200);
         QCOMPARE(Editor(c, QStringLiteral("L3"))->width(), 400);
+    }
+
+    // Tab walks the fields as they are shown: page by page, group by group, top to bottom and left
+    // to right on a line, whatever order the profile created them in; hidden and disabled ones are
+    // skipped; past the last field it goes on to the window's next control, and Shift+Tab walks back.
+    void OrdineaTab()
+    {
+        auto rand = [](const QString &cod, const QString &tip, const QString &eticheta, const QString &linie = {}) {
+            TRand r{cod, tip};
+            r.eticheta = eticheta;
+            r.linie = linie;
+            r.latime = linie.isEmpty() ? 0 : 1;
+            return r;
+        };
+        Profil({rand("D1.P.A1", "TEXT", "[Ga]A1"), rand("D1.P.B1", "TEXT", "[Gb]B1"), rand("D1.P.A2", "NOTA", "[Ga]A2"),
+                rand("D2.P.X1", "TEXT", "X1"), rand("D1.P.L2", "NOTA", "[Ga]L2", "L"), rand("D1.P.L1", "CNP", "[Ga]L1", "L"),
+                rand("D1.P.B2", "CNP", "[Gb]B2"), rand("D1.P.ASCUNS", "TEXT", "[Gb]Ascuns"),
+                rand("D1.P.OPRIT", "NOTA", "[Gb]Oprit"), rand("D2.P.X2", "TEXT", "X2")});
+        QWidget fereastra;
+        auto *c = new TEditorGenericComplex(&fereastra);
+        auto *dupa = new QPushButton(QStringLiteral("Ok"), &fereastra);
+        auto *l = new QVBoxLayout(&fereastra);
+        l->addWidget(c);
+        l->addWidget(dupa);
+        c->Configureaza(1, -1, QStringLiteral("ELEVI"));
+        Editor(*c, QStringLiteral("ASCUNS"))->hide();
+        Editor(*c, QStringLiteral("OPRIT"))->setEnabled(false);
+        fereastra.resize(600, 400);
+        fereastra.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fereastra));
+        const QStringList vizual{"A1", "A2", "L2", "L1", "B1", "B2", "X1", "X2"};
+        QStringList ordine;
+        for (QWidget *w : c->OrdineaCampurilor())
+            for (TEditorGeneric *e : c->Editoare)
+                if (e->isAncestorOf(w))
+                    ordine << e->CodCamp();
+        QCOMPARE(ordine, vizual);
+
+        auto campulCuFocus = [c]() -> QString {
+            for (TEditorGeneric *e : c->Editoare)
+                if (e->isAncestorOf(QApplication::focusWidget()))
+                    return e->CodCamp();
+            return QStringLiteral("-");
+        };
+        c->Focuseaza(Editor(*c, QStringLiteral("A1")));
+        QTRY_COMPARE(campulCuFocus(), QStringLiteral("A1"));
+        QStringList mers{campulCuFocus()};
+        for (int i = 1; i < vizual.size(); ++i) {
+            Tastatura::Apasa(Qt::Key_Tab);
+            mers << campulCuFocus();
+            // The field reached is on the page shown.
+            QVERIFY(QApplication::focusWidget()->isVisible());
+            QVERIFY(c->PC->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(mers, vizual);
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dupa);
+        Tastatura::Apasa(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(campulCuFocus(), QStringLiteral("X2"));
+        QStringList inapoi{campulCuFocus()};
+        for (int i = 1; i < vizual.size(); ++i) {
+            Tastatura::Apasa(Qt::Key_Backtab, Qt::ShiftModifier);
+            inapoi.prepend(campulCuFocus());
+        }
+        QCOMPARE(inapoi, vizual);
+        QCOMPARE(c->PC->currentIndex(), 0);
+        // Enter in a grade moves on the same way, never into a label.
+        c->Focuseaza(Editor(*c, QStringLiteral("A2")));
+        Tastatura::Scrie(QStringLiteral("9.5"));
+        Tastatura::Apasa(Qt::Key_Return);
+        QCOMPARE(campulCuFocus(), QStringLiteral("L2"));
+        Tastatura::Scrie(QStringLiteral("8"));
+        QCOMPARE(qobject_cast<TEditorCampNota *>(Editor(*c, QStringLiteral("A2")))->KelNumEdit1->Text(), QStringLiteral("9,5"));
+        QCOMPARE(qobject_cast<TEditorCampNota *>(Editor(*c, QStringLiteral("L2")))->KelNumEdit1->Text(), QStringLiteral("8"));
+    }
+
+    // What was loaded is "unchanged"; typing changes it, and typing it back makes it unchanged again.
+    void Modificat()
+    {
+        m_b->Executa({QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, ID_ELEVI) "
+                                     "values ('Certavo', 'FATA', 'C_NUME', 'Pop Ion', 1)")});
+        QWidget fereastra;
+        auto *c = new TEditorGenericComplex(&fereastra);
+        (new QVBoxLayout(&fereastra))->addWidget(c);
+        c->Configureaza(1, -1, QStringLiteral("ELEVI"));
+        fereastra.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fereastra));
+        QVERIFY(!c->Modificat());
+        c->Focuseaza(Editor(*c, QStringLiteral("C_NUME")));
+        Tastatura::Apasa(Qt::Key_End);
+        Tastatura::Scrie(QStringLiteral("x"));
+        QVERIFY(c->Modificat());
+        Tastatura::Apasa(Qt::Key_Backspace);
+        QVERIFY(!c->Modificat());
+        if (QApplication::activePopupWidget())
+            Tastatura::Apasa(Qt::Key_Escape);   // the name proposed again: not taken
+        auto *nota = qobject_cast<TEditorCampNota *>(Editor(*c, QStringLiteral("C_NOTA_L1")));
+        c->Focuseaza(nota);
+        Tastatura::Scrie(QStringLiteral("7"));
+        QVERIFY(c->Modificat());
+        Tastatura::Apasa(Qt::Key_Backspace);
+        QVERIFY(!c->Modificat());
+        auto *lista = qobject_cast<TEditorCampLista *>(c->Editoare.last());
+        lista->RzComboBox1->setCurrentIndex(lista->RzComboBox1->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(c->Modificat());
     }
 
     void TipNecunoscut_data()

@@ -1,14 +1,20 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
+#include "TTastatura.h"
 #include "UAdaugaElev.h"
 #include "UEditorGeneric.h"
 #include "UEditorGenericComplex.h"
 #include "UListaElevi.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWidget>
 #include <QtTest>
 
 namespace {
@@ -36,12 +42,126 @@ TEditorGeneric *EditorPentru(QWidget *w, const QString &camp)
             return e;
     return nullptr;
 }
+
+// The editor of a field of any document.
+TEditorGeneric *Camp(TAdaugaElev *d, const QString &camp)
+{
+    for (TEditorGeneric *e : d->Editor->Editoare)
+        if (e->CodCamp() == camp)
+            return e;
+    return nullptr;
+}
+
+// The field the focus is in, by its code.
+QString CampulCuFocus(TAdaugaElev *d)
+{
+    for (TEditorGeneric *e : d->Editor->Editoare)
+        if (e->isAncestorOf(QApplication::focusWidget()))
+            return e->CodCamp();
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("-");
+}
+
+// The dialog shown and active, as the secretary sees it when "Adauga" opens it.
+bool Arata(QDialog *d)
+{
+    d->show();
+    d->activateWindow();
+    // Active for the keyboard, not only beside an active parent window.
+    return QTest::qWaitFor([d] { return QApplication::activeWindow() == d; });
+}
+
+const QString kCnpEronat = QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?");
 } // namespace
 
 class TstListaElevi : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TBazaTest> m_b;
+
+    // The students' values that are not empty, as "FIELD=value", by field.
+    QStringList Scrise(int id)
+    {
+        QStringList r;
+        for (const QVariant &v : m_b->Coloana(QStringLiteral("select trim(COD_CAMP) || '=' || VALOARE_TEXT from \"DATE\" "
+                                                               "where ID_ELEVI = %1 and VALOARE_TEXT <> '' order by COD_CAMP").arg(id)))
+            r << v.toString();
+        return r;
+    }
+    int Elevi() { return m_b->Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(); }
+    QList<int> Selectati(const TListaElevi &l)
+    {
+        QList<int> r;
+        for (const TLinieElev &e : l.EleviSelectati())
+            r << e.IdElev;
+        return r;
+    }
+
+    void PlimbareCuTab(TAdaugaElev *dlg)
+    {
+        QVERIFY(Arata(dlg));
+        const QWidgetList campuri = dlg->Editor->OrdineaCampurilor();
+        // Every input of every editor, the school drop-down included.
+        QCOMPARE(campuri.size(), dlg->Editor->Editoare.size());
+        QTabWidget *pc = dlg->Editor->PC;
+        int paginaAnterioara = 0;
+        QPoint locAnterior(-1, -1);
+        for (qsizetype i = 0; i < campuri.size(); ++i) {
+            if (i > 0)
+                Tastatura::Apasa(Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY2(f && (f == campuri[i] || campuri[i]->isAncestorOf(f)), qPrintable(QString::number(i)));
+            QVERIFY(f->isVisible() && f->isEnabled());
+            QVERIFY(pc->currentWidget()->isAncestorOf(f));
+            const QPoint loc = campuri[i]->mapTo(qobject_cast<QScrollArea *>(pc->currentWidget()->findChild<QScrollArea *>())->widget(), QPoint(0, 0));
+            if (pc->currentIndex() == paginaAnterioara)
+                QVERIFY2(loc.y() > locAnterior.y() || (loc.y() == locAnterior.y() && loc.x() > locAnterior.x()),
+                         qPrintable(QStringLiteral("%1: (%2,%3) after (%4,%5)").arg(i).arg(loc.x()).arg(loc.y()).arg(locAnterior.x()).arg(locAnterior.y())));
+            else
+                QCOMPARE(pc->currentIndex(), paginaAnterioara + 1);
+            paginaAnterioara = pc->currentIndex();
+            locAnterior = loc;
+        }
+        QCOMPARE(paginaAnterioara, pc->count() - 1);
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dlg->RzBitBtn1);
+        Tastatura::Apasa(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(campuri.last() == QApplication::focusWidget() || campuri.last()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // In a new student's dialog: the name, then three grades with the exam between them, each
+    // after a Tab, and Ctrl+Enter.
+    void TasteazaNumeSiNote(TAdaugaElev *dlg)
+    {
+        QVERIFY(Arata(dlg));
+        QTRY_COMPARE(CampulCuFocus(dlg), QStringLiteral("C_NUME"));   // typing starts in the first field
+        Tastatura::Scrie(QStringLiteral("Zamfir Ana"));
+        // To the practical exam's grade as a person gets there: its tab, then a click in the field.
+        TEditorGeneric *nota = Camp(dlg, QStringLiteral("C_NOTA_L1"));
+        QTabWidget *pc = dlg->Editor->PC;
+        int pagina = 0;
+        while (!pc->widget(pagina)->isAncestorOf(nota))
+            ++pagina;
+        QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(pagina).center());
+        QTRY_COMPARE(pc->currentIndex(), pagina);
+        QScrollArea *s = nullptr;
+        for (QWidget *p = nota; !s; p = p->parentWidget())
+            s = qobject_cast<QScrollArea *>(p);
+        s->ensureWidgetVisible(nota);
+        QWidget *edit = nota->findChild<QWidget *>(QStringLiteral("KelNumEdit1"));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_VERIFY(edit->hasFocus());
+        Tastatura::Scrie(QStringLiteral("9.5"));
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(CampulCuFocus(dlg), QStringLiteral("C_PROBA_L2"));
+        Tastatura::Scrie(QStringLiteral("Scris"));
+        Tastatura::Apasa(Qt::Key_Tab);
+        Tastatura::Scrie(QStringLiteral("8"));
+        Tastatura::Apasa(Qt::Key_Tab);
+        QCOMPARE(CampulCuFocus(dlg), QStringLiteral("C_REZULTAT"));
+        Tastatura::Scrie(QStringLiteral("7.25"));
+        Tastatura::Apasa(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(dlg->result(), int(UI::RezultatOk));
+    }
 
 private Q_SLOTS:
     void init()
@@ -143,6 +263,299 @@ private Q_SLOTS:
         QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);   // no script left: cancelled
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 4);
         QCOMPARE(l.VT->topLevelItemCount(), 4);
+    }
+
+    // Each value goes where it was typed: Tab moves to the next field, Ctrl+Enter saves.
+    void typedValuesLandInTheirFields()
+    {
+        TPrompterScriptat p;
+        p.Raspunsuri << true;   // the empty CNP: kept
+        TListaElevi l;
+        l.Reincarca();
+        p.Dialoguri << [this](QDialog *d) {
+            auto *dlg = qobject_cast<TAdaugaElev *>(d);
+            TasteazaNumeSiNote(dlg);
+            return QTest::currentTestFailed() ? -1 : dlg->result();
+        };
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(Elevi(), 4);
+        QCOMPARE(Scrise(4), (QStringList{"C_NOTA_L1=9,5", "C_NOTA_L2=8", "C_NUME=Zamfir Ana", "C_PROBA_L2=Scris",
+                                         "C_REZULTAT=7,25"}));
+        QCOMPARE(p.Intrebari, QStringList{kCnpEronat});
+    }
+
+    // Tab from every field reaches the next one shown, walking the whole editor page by page, top to
+    // bottom and left to right; past the last field it reaches "Ok", and Shift+Tab walks back.
+    void tabWalksWholeEditor()
+    {
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        p.Dialoguri << [this](QDialog *d) {
+            PlimbareCuTab(qobject_cast<TAdaugaElev *>(d));
+            return QTest::currentTestFailed() ? -1 : int(UI::RezultatRenunt);
+        };
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(p.DialoguriDeschise, QStringList{"Adauga elev"});
+    }
+
+    // Closing after something was typed asks, "Nu" by default; nothing typed closes at once; nothing
+    // is written either way.
+    void closingAsksWhenTyped_data()
+    {
+        QTest::addColumn<QString>("tastat");   // "", a name, or a grade
+        QTest::addColumn<QString>("cum");      // Escape, "Renunt", the window's close button
+        QTest::addColumn<bool>("raspuns");
+        QTest::addColumn<bool>("intreaba");
+        QTest::addColumn<bool>("inchis");
+        QTest::newRow("nothing typed, Escape") << "" << "escape" << false << false << true;
+        QTest::newRow("nothing typed, close button") << "" << "close" << false << false << true;
+        QTest::newRow("nothing typed, Renunt") << "" << "renunt" << false << false << true;
+        QTest::newRow("name, Escape, Nu") << "name" << "escape" << false << true << false;
+        QTest::newRow("name, Escape, Da") << "name" << "escape" << true << true << true;
+        QTest::newRow("name, Renunt, Nu") << "name" << "renunt" << false << true << false;
+        QTest::newRow("name, Renunt, Da") << "name" << "renunt" << true << true << true;
+        QTest::newRow("name, close button, Nu") << "name" << "close" << false << true << false;
+        QTest::newRow("name, close button, Da") << "name" << "close" << true << true << true;
+        QTest::newRow("grade, Escape, Da") << "grade" << "escape" << true << true << true;
+    }
+    void closingAsksWhenTyped()
+    {
+        QFETCH(QString, tastat);
+        QFETCH(QString, cum);
+        QFETCH(bool, raspuns);
+        QFETCH(bool, intreaba);
+        QFETCH(bool, inchis);
+        TPrompterScriptat p;
+        p.Raspunsuri << raspuns;
+        TListaElevi l;
+        l.Reincarca();
+        bool vizibil = true;
+        int rezultat = -1;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *dlg = qobject_cast<TAdaugaElev *>(d);
+            if (!Arata(dlg))
+                return -1;
+            if (tastat == QLatin1String("name")) {
+                Tastatura::Scrie(QStringLiteral("Zamfir"));
+            } else if (tastat == QLatin1String("grade")) {
+                dlg->Editor->Focuseaza(Camp(dlg, QStringLiteral("C_NOTA_L1")));
+                Tastatura::Scrie(QStringLiteral("9"));
+            }
+            if (cum == QLatin1String("escape"))
+                Tastatura::Apasa(Qt::Key_Escape);
+            else if (cum == QLatin1String("renunt"))
+                QTest::mouseClick(dlg->RzBitBtn2, Qt::LeftButton);
+            else
+                dlg->close();
+            vizibil = dlg->isVisible();
+            rezultat = dlg->result();
+            return rezultat;
+        };
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(p.IntrebariImplicitNu, intreaba ? QStringList{"Renuntati la modificari?"} : QStringList());
+        QCOMPARE(vizibil, !inchis);
+        QCOMPARE(rezultat, inchis ? int(UI::RezultatRenunt) : 0);
+        QCOMPARE(Elevi(), 3);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 4);
+        QCOMPARE(l.VT->topLevelItemCount(), 3);
+    }
+
+    // Enter moves to the next field, also from a focused button, and never saves; "Ok" is a click,
+    // Alt+O or Ctrl+Enter.
+    void enterMovesOnOkSaves_data()
+    {
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Alt+O") << "alt+o";
+        QTest::newRow("Ctrl+Enter") << "ctrl+return";
+        QTest::newRow("Ctrl+Enter of the number pad") << "ctrl+enter";
+    }
+    void enterMovesOnOkSaves()
+    {
+        QFETCH(QString, ok);
+        TPrompterScriptat p;
+        p.Raspunsuri << true;   // the empty CNP
+        TListaElevi l;
+        l.Reincarca();
+        QString dupaEnter, dupaEnterPeButon;
+        bool deschisDupaEnter = false;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *dlg = qobject_cast<TAdaugaElev *>(d);
+            if (!Arata(dlg))
+                return -1;
+            Tastatura::Scrie(QStringLiteral("Zamfir Ana"));
+            Tastatura::Apasa(Qt::Key_Return);
+            dupaEnter = CampulCuFocus(dlg);
+            Tastatura::Apasa(Qt::Key_Enter);
+            dlg->RzBitBtn1->setFocus();
+            Tastatura::Apasa(Qt::Key_Return);
+            dupaEnterPeButon = CampulCuFocus(dlg);
+            deschisDupaEnter = dlg->isVisible() && dlg->result() == 0 && Elevi() == 3;
+            if (ok == QLatin1String("click"))
+                QTest::mouseClick(dlg->RzBitBtn1, Qt::LeftButton);
+            else if (ok == QLatin1String("alt+o"))
+                Tastatura::Apasa(Qt::Key_O, Qt::AltModifier);
+            else if (ok == QLatin1String("ctrl+return"))
+                Tastatura::Apasa(Qt::Key_Return, Qt::ControlModifier);
+            else
+                Tastatura::Apasa(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+            QTest::qWaitFor([dlg] { return dlg->result() != 0; });
+            return dlg->result();
+        };
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(dupaEnter, QStringLiteral("C_ABREVIERE"));
+        QCOMPARE(dupaEnterPeButon, QStringLiteral("RzBitBtn2"));
+        QVERIFY(deschisDupaEnter);
+        QCOMPARE(Elevi(), 4);
+        QCOMPARE(Scrise(4), QStringList{"C_NUME=Zamfir Ana"});
+    }
+
+    // A new student with neither a name nor a CNP is refused, saying which fields to fill; a CNP alone will do.
+    void studentWithoutNameOrCnpRefused()
+    {
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        QString focus;
+        bool deschis = false;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *dlg = qobject_cast<TAdaugaElev *>(d);
+            if (!Arata(dlg))
+                return -1;
+            Tastatura::Apasa(Qt::Key_Tab);
+            Tastatura::Scrie(QStringLiteral("dl"));   // a title is no name
+            Tastatura::Apasa(Qt::Key_Return, Qt::ControlModifier);
+            deschis = dlg->isVisible() && dlg->result() == 0;
+            focus = CampulCuFocus(dlg);
+            dlg->Editor->Focuseaza(Camp(dlg, QStringLiteral("C_CNP")));
+            Tastatura::Scrie(QStringLiteral("5010101123455"));
+            Tastatura::Apasa(Qt::Key_Return, Qt::ControlModifier);
+            return dlg->result();
+        };
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QVERIFY(deschis);
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Elevul nu poate fi salvat fara nume si fara cod numeric personal")),
+                 qPrintable(p.Avertizari.first()));
+        QVERIFY(p.Avertizari.first().contains(QStringLiteral("\"Numele si prenumele elevului\"")));
+        QVERIFY(p.Avertizari.first().contains(QStringLiteral("\"Codul numeric personal (CNP)\"")));
+        QCOMPARE(focus, QStringLiteral("C_NUME"));
+        QCOMPARE(Elevi(), 4);
+        QCOMPARE(Scrise(4), (QStringList{"C_ABREVIERE=dl", "C_CNP=5010101123455"}));
+    }
+
+    // After "Ok" the saved student is selected and scrolled into view, also when the search hid it.
+    void savedStudentSelected()
+    {
+        QStringList sql;
+        for (int id = 4; id <= 63; ++id)
+            sql << Elev(id, QStringLiteral("Elev %1").arg(id), QString());
+        sql << QStringLiteral("SET GENERATOR G_ID_ELEVI TO 63");
+        m_b->Executa(sql);
+        TPrompterScriptat p;
+        p.Raspunsuri << true << true;   // the empty CNPs
+        TListaElevi l;
+        l.resize(600, 300);
+        l.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l));
+        l.Reincarca();
+        QTest::keyClicks(l.RzEdit1, QStringLiteral("Pop"));
+        QCOMPARE(l.VT->topLevelItemCount(), 1);
+        auto scrie = [](const QString &text) {
+            return [text](QDialog *d) {
+                auto *dlg = qobject_cast<TAdaugaElev *>(d);
+                if (!Arata(dlg))
+                    return -1;
+                Tastatura::Apasa(Qt::Key_End);
+                Tastatura::Scrie(text);
+                QTest::mouseClick(dlg->RzBitBtn1, Qt::LeftButton);
+                return dlg->result();
+            };
+        };
+        auto vazut = [&l](QTreeWidgetItem *r) { return r && l.VT->viewport()->rect().contains(l.VT->visualItemRect(r)); };
+        p.Dialoguri << scrie(QStringLiteral("Zamfir Ana"));
+        QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(Elevi(), 64);
+        QVERIFY(l.RzEdit1->text().isEmpty());
+        QCOMPARE(Selectati(l), QList<int>{64});
+        QCOMPARE(l.VT->currentItem()->data(0, Qt::UserRole).toInt(), 64);
+        QVERIFY(vazut(l.VT->currentItem()));
+
+        l.VT->setCurrentItem(l.VT->topLevelItem(5));
+        l.VT->scrollToTop();
+        p.Dialoguri << scrie(QStringLiteral(" B"));
+        QTest::mouseClick(l.RzBitBtn2, Qt::LeftButton);
+        QCOMPARE(Selectati(l), QList<int>{6});
+        QCOMPARE(l.VT->currentItem()->text(0).section(QLatin1Char('/'), 0, 0).trimmed(), QStringLiteral("Elev 6 B"));
+        QVERIFY(vazut(l.VT->currentItem()));
+    }
+
+    // A reload keeps the selected students selected; the search keeps those it still shows.
+    void selectionSurvivesReload()
+    {
+        TListaElevi l;
+        l.Reincarca();
+        l.VT->topLevelItem(0)->setSelected(true);
+        l.VT->topLevelItem(2)->setSelected(true);
+        l.VT->setCurrentItem(l.VT->topLevelItem(2), 0, QItemSelectionModel::NoUpdate);
+        l.Reincarca();
+        QCOMPARE(Selectati(l), (QList<int>{1, 3}));
+        QCOMPARE(l.VT->currentItem()->data(0, Qt::UserRole).toInt(), 3);
+        QTest::keyClicks(l.RzEdit1, QStringLiteral("Pop"));
+        QCOMPARE(Selectati(l), QList<int>{1});
+    }
+
+    // "Sterge" with several students selected asks once, naming how many and the first of them,
+    // and deletes them all.
+    void deleteSeveral_data()
+    {
+        QTest::addColumn<int>("alesi");
+        QTest::addColumn<QString>("intrebare");
+        QTest::newRow("two") << 2
+                             << "Doriti sa stergeti cei 2 elevi selectati?\nPop Ion abc / Pop Ion abc  (1900101123457)\n"
+                                "Ionescu ABC / Ionescu ABC  (2900101123459)";
+        QTest::newRow("five") << 5
+                              << "Doriti sa stergeti cei 5 elevi selectati?\nPop Ion abc / Pop Ion abc  (1900101123457)\n"
+                                 "Ionescu ABC / Ionescu ABC  (2900101123459)\n /   ()\n... si inca 2";
+    }
+    void deleteSeveral()
+    {
+        QFETCH(int, alesi);
+        QFETCH(QString, intrebare);
+        m_b->Executa(Elev(4, QStringLiteral("Stan Ana"), QString()) + Elev(5, QStringLiteral("Vlad Dan"), QString()));
+        TPrompterScriptat p;
+        p.Raspunsuri << true;
+        TListaElevi l;
+        l.Reincarca();
+        for (int i = 0; i < alesi; ++i)
+            l.VT->topLevelItem(i)->setSelected(true);
+        QTest::mouseClick(l.RzBitBtn3, Qt::LeftButton);
+        QCOMPARE(p.IntrebariImplicitNu, QStringList{intrebare});
+        QCOMPARE(Elevi(), 5 - alesi);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI <= %1").arg(alesi)).toInt(), 0);
+        QCOMPARE(l.VT->topLevelItemCount(), 5 - alesi);
+    }
+
+    // A delete that fails for one student deletes none of them.
+    void deleteFailureRemovesNone()
+    {
+        m_b->Executa({QStringLiteral("CREATE EXCEPTION E_PASTRAT 'Elevul 2 nu poate fi sters'"),
+                      QStringLiteral("CREATE TRIGGER T_PASTRAT FOR ELEVI BEFORE DELETE AS BEGIN "
+                                     "IF (OLD.ID_ELEVI = 2) THEN EXCEPTION E_PASTRAT; END")});
+        TPrompterScriptat p;
+        p.Raspunsuri << true;
+        TListaElevi l;
+        l.Reincarca();
+        for (int i = 0; i < 3; ++i)
+            l.VT->topLevelItem(i)->setSelected(true);
+        QTest::mouseClick(l.RzBitBtn3, Qt::LeftButton);
+        QCOMPARE(p.Erori.size(), 1);
+        QVERIFY2(p.Erori.first().contains(QStringLiteral("Elevul 2 nu poate fi sters")), qPrintable(p.Erori.first()));
+        QCOMPARE(Elevi(), 3);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 4);
+        QCOMPARE(l.VT->topLevelItemCount(), 3);
+        QCOMPARE(Selectati(l), (QList<int>{1, 2, 3}));
     }
 
     // A refused grade keeps the dialog open and writes nothing, not even the fields already typed.

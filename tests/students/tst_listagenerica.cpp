@@ -47,7 +47,7 @@ private Q_SLOTS:
         m_b->Porneste();
         // Two naming fields keep the display text short.
         m_b->Executa({QStringLiteral("update PROFIL_DIPLOMA set ONOREZ_SIMILAR = 'NU' where ASOCIAT_CU = 'SCOALA' and "
-                                     "not (COD_FORMULAR = 'Certavo' and COD_CAMP in ('C_UNITATEA_L1', 'C_LOCALITATEA'))")});
+                                     "not (COD_FORMULAR = 'Certavo' and COD_CAMP in ('A_UNITATEA', 'C_LOCALITATEA'))")});
     }
     void cleanup() { m_b.reset(); }
 
@@ -69,11 +69,12 @@ private Q_SLOTS:
         TListaGenerica l;
         l.Tabel = QStringLiteral("SCOALA");
         l.Reincarca();
-        p.Dialoguri << Scrie(QStringLiteral("C_UNITATEA_L1"), QStringLiteral("Liceul X"));
+        p.Dialoguri << Scrie(QStringLiteral("A_UNITATEA"), QStringLiteral("Liceul X"));
         QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
         QCOMPARE(p.DialoguriDeschise, QStringList{"Editeaza"});
         QCOMPARE(l.VT->topLevelItemCount(), 1);
-        QCOMPARE(l.VT->topLevelItem(0)->text(0), QStringLiteral("Liceul X; "));
+        // The empty locality leaves no separator behind.
+        QCOMPARE(l.VT->topLevelItem(0)->text(0), QStringLiteral("Liceul X"));
 
         l.VT->setCurrentItem(l.VT->topLevelItem(0));
         p.Dialoguri << Scrie(QStringLiteral("C_LOCALITATEA"), QStringLiteral("Arad"));

@@ -40,3 +40,13 @@ void TDirectorTest::Copiaza(const QString &numeBuild, const QString &numeDestina
     QVERIFY2(QFile::copy(DinBuild(numeBuild), dest), qPrintable(QStringLiteral("cannot copy ") + numeBuild));
     QFile::setPermissions(dest, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
 }
+
+QString TDirectorTest::BlocheazaDosarul(const QString &fisier)
+{
+    const QString dosar = QFileInfo(fisier).absolutePath();
+    QDir().mkpath(QFileInfo(dosar).absolutePath());
+    QFile blocaj(dosar);
+    if (!blocaj.open(QIODevice::WriteOnly))
+        qFatal("cannot block %s", qPrintable(dosar));
+    return dosar;
+}

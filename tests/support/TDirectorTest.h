@@ -15,6 +15,9 @@ public:
     QString Cale(const QString &nume = {}) const;
     void Copiaza(const QString &numeBuild, const QString &numeDestinatie = {}) const;
     static QString DinBuild(const QString &nume);
+    // Puts a file where the folder of that file should be, so that nothing, not even root, can
+    // write it there; returns the blocking file's path (remove it to unblock).
+    static QString BlocheazaDosarul(const QString &fisier);
 
 private:
     QTemporaryDir m_dir;

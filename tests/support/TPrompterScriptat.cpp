@@ -12,6 +12,12 @@ bool TPrompterScriptat::Confirma(const QString &text)
     return Raspunsuri.isEmpty() ? false : Raspunsuri.dequeue();
 }
 
+bool TPrompterScriptat::ConfirmaImplicitNu(const QString &text)
+{
+    IntrebariImplicitNu << text;
+    return Confirma(text);
+}
+
 QString TPrompterScriptat::FisierDeDeschis(const QString &, const QString &filtru)
 {
     Filtre << filtru;

@@ -16,12 +16,15 @@ public:
     void Avertizare(const QString &text) override { Avertizari << text; }
     void Eroare(const QString &text) override { Erori << text; }
     bool Confirma(const QString &text) override;
+    // Answered from the same script; also recorded in IntrebariImplicitNu.
+    bool ConfirmaImplicitNu(const QString &text) override;
     QString FisierDeDeschis(const QString &titlu, const QString &filtru) override;
     QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) override;
     // Runs the next scripted handler on the dialog instead of showing it; cancel when none is left.
     int Modal(QDialog *dialog) override;
 
     QStringList Mesaje, Avertizari, Erori, Intrebari;
+    QStringList IntrebariImplicitNu;   // the questions of Intrebari whose default answer is No
     QQueue<bool> Raspunsuri;      // for Confirma; No when empty
     QQueue<QString> Fisiere;      // for the file dialogs; cancel when empty
     QStringList Filtre;           // filters the file dialogs were opened with

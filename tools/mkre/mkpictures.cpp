@@ -108,7 +108,7 @@ QImage Splash()
          QColor(250, 240, 210));
     Text(p, QRectF(84, 256, 560, 30), QStringLiteral("\u2022  Certificat de calificare profesionala Nivel I"),
          Font(21, true), QColor(250, 240, 210));
-    Text(p, QRectF(64, 300, 580, 30), QStringLiteral("Se deschide baza de date..."), Font(16), QColor(190, 205, 225));
+    // (64, 300)-(644, 330) stays free: the splash writes there what the start-up is doing.
     Banda_(p, QRectF(300, 348, 119, 33));
     return img;
 }

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The text that names a record of a record table in lists and drop-downs: the values of the
+// table's naming fields (the profile's CampuriTabel), joined by "; ", leaving out the empty
+// ones and those the same record already showed ("Liceul X; Arad"). Reads inside the
+// caller's transaction when there is one.
+QString DenumireInregistrare(const QString &tabel, int id);
+// The same from the naming expression already read (a list names many records with one).
+QString DenumireDinExpresie(const QString &expresie, int id);
+
+// The joining rule alone: values trimmed, the empty and the repeated ones left out.
+QString UnesteDenumirea(const QStringList &valori);
+
+// A student as the student list shows him (the profile's ListaCampuriElev).
+QString NumeElev(int idElev);

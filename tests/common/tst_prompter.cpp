@@ -1,0 +1,39 @@
+#include "UPrompter.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+// The interactive Yes/No box: "Da" and "Nu", and the answer Enter and Escape give.
+class TstPrompter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<bool>("implicitNu");
+        QTest::addColumn<int>("tasta");
+        QTest::addColumn<QString>("raspuns");
+        QTest::newRow("Enter, default Da") << false << int(Qt::Key_Return) << "Da";
+        QTest::newRow("Enter, default Nu") << true << int(Qt::Key_Return) << "Nu";
+        QTest::newRow("Escape, default Da") << false << int(Qt::Key_Escape) << "Nu";
+        QTest::newRow("Escape, default Nu") << true << int(Qt::Key_Escape) << "Nu";
+    }
+    void enterAndEscape()
+    {
+        QFETCH(bool, implicitNu);
+        QFETCH(int, tasta);
+        QFETCH(QString, raspuns);
+        const std::unique_ptr<QMessageBox> box = UI::CutieIntrebare(QStringLiteral("Sigur?"), implicitNu);
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Da"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("Nu"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QTest::keyClick(box.get(), Qt::Key(tasta));
+        QVERIFY(box->clickedButton());
+        QCOMPARE(box->clickedButton()->text(), raspuns);
+    }
+};
+
+QTEST_MAIN(TstPrompter)
+#include "tst_prompter.moc"

@@ -1,0 +1,385 @@
+#include "TBazaTest.h"
+#include "TMesajEroare.h"
+#include "TPrompterScriptat.h"
+#include "UCopiiDeSiguranta.h"
+#include "UFormCopiiDeSiguranta.h"
+#include "UServiciiFirebird.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+const QString kCnp = QStringLiteral("1991231050330");
+
+QString NumeCu(const TCopieDeSiguranta &c, const QString &data)
+{
+    QString nume = QFileInfo(c.Fisier).fileName();
+    nume.replace(c.Data.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), data);
+    return QFileInfo(c.Fisier).absolutePath() + QLatin1Char('/') + nume;
+}
+
+// A file named as a backup of the given content: its checksum in the name is right.
+QString CuSumaCorecta(const QString &folder, const QString &fisier)
+{
+    const QString dest = folder + QStringLiteral("/DOZ2009_2020-02-02_10-00-00_la-cerere_") +
+                         TCopiiDeSiguranta::SumaFisier(fisier) + QStringLiteral(".fbk");
+    QFile::remove(dest);
+    QFile::rename(fisier, dest);
+    return dest;
+}
+
+// The schema version of a database file, read on a connection of its own.
+int VersiuneaFisierului(const QString &fisier)
+{
+    int v = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("versiune"));
+        db.setDatabaseName(fisier);
+        db.setUserName(QStringLiteral("sysdba"));
+        if (db.open()) {
+            {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB")) && q.next())
+                    v = q.value(0).toInt();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("versiune"));
+    return v;
+}
+} // namespace
+
+class TstCopiiDeSiguranta : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TBazaTest> m_b;
+
+    void AdaugaElev(int id, const QString &cnp)
+    {
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (%1)").arg(id),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI) values ('Certavo', 'FATA', 'C_CNP', '%1', 0, %2)")
+                          .arg(cnp)
+                          .arg(id)});
+    }
+    QVariantList Cnpuri()
+    {
+        return m_b->Coloana(QStringLiteral("select e.ID_ELEVI || ':' || d.VALOARE_TEXT from ELEVI e join \"DATE\" d on "
+                                           "d.ID_ELEVI = e.ID_ELEVI and d.COD_CAMP = 'C_CNP' order by 1"));
+    }
+    int CopiiCuMotivul(TMotivCopie motiv)
+    {
+        const QList<TCopieDeSiguranta> toate = TCopiiDeSiguranta::Lista();
+        return int(std::count_if(toate.begin(), toate.end(), [&](const TCopieDeSiguranta &c) { return c.Motiv == motiv; }));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_b = std::make_unique<TBazaTest>();
+        m_b->Porneste();
+    }
+    void cleanup() { m_b.reset(); }
+
+    // A backup taken, a student deleted, the backup restored: the student and its value are back,
+    // the data module goes on on the restored database, and the state before the restore was kept.
+    void backupDeleteRestore()
+    {
+        AdaugaElev(1, kCnp);
+        AdaugaElev(2, QStringLiteral("6040229120225"));
+        const QVariantList inainte = Cnpuri();
+        QCOMPARE(inainte.size(), 2);
+        const QDateTime acum = QDateTime::currentDateTime();
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QVERIFY(QFile::exists(c.Fisier));
+        QCOMPARE(QFileInfo(c.Fisier).absolutePath(), m_b->Director().Cale(QStringLiteral("DB/Copii")));
+        QVERIFY(qAbs(c.Data.secsTo(acum)) <= 2);
+        QCOMPARE(c.Motiv, TMotivCopie::LaCerere);
+        QCOMPARE(c.TextMotiv(), QStringLiteral("la cerere"));
+        QVERIFY(c.Marime > 0);
+        QCOMPARE(c.Marime, QFileInfo(c.Fisier).size());
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
+
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1});
+        QCOMPARE(Cnpuri().size(), 1);
+        TCopiiDeSiguranta::Restaureaza(c);
+        QCOMPARE(Cnpuri(), inainte);
+        // The generator came back too: a new student does not take an id in use.
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI = 1")).toInt(),
+                 m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI = 2")).toInt());
+        // No file of the swap is left beside the database.
+        QCOMPARE(QDir(m_b->Director().Cale(QStringLiteral("DB"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Copii"), QStringLiteral("DOZ2009.FDB")}));
+
+        // The database as it was before the restore is a backup of its own, and goes back too.
+        const QList<TCopieDeSiguranta> toate = TCopiiDeSiguranta::Lista();
+        QCOMPARE(toate.size(), 2);
+        QCOMPARE(toate.first().Motiv, TMotivCopie::InainteDeRestaurare);
+        TCopiiDeSiguranta::Restaureaza(toate.first());
+        QCOMPARE(Cnpuri(), QVariantList{inainte.last()});
+        // A writer works on the reopened connection.
+        AdaugaElev(3, QStringLiteral("5050314400110"));
+        QCOMPARE(Cnpuri().size(), 2);
+    }
+
+    // A damaged or foreign backup is refused with a message naming it; the open database is not touched.
+    void damagedBackupRefused_data()
+    {
+        QTest::addColumn<QString>("stricare");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("bytes changed") << "octeti" << "este deteriorata";
+        QTest::newRow("cut short") << "trunchiat" << "este deteriorata";
+        QTest::newRow("emptied") << "gol" << "este deteriorata";
+        QTest::newRow("not a backup") << "aleator" << "nu a putut fi citita";
+        QTest::newRow("another program's database") << "straina" << "nu contine o baza de date a programului";
+    }
+    void damagedBackupRefused()
+    {
+        QFETCH(QString, stricare);
+        QFETCH(QString, mesaj);
+        AdaugaElev(1, kCnp);
+        const TCopieDeSiguranta buna = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        AdaugaElev(2, QStringLiteral("6040229120225"));
+        const QVariantList inainte = Cnpuri();
+        const QString folder = TCopiiDeSiguranta::Folder();
+        QString fisier = buna.Fisier;
+        if (stricare == QLatin1String("octeti") || stricare == QLatin1String("trunchiat") ||
+            stricare == QLatin1String("gol")) {
+            QFile f(fisier);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (stricare == QLatin1String("octeti")) {
+                f.seek(f.size() / 2);
+                f.write("\xff\x00\xff\x00", 4);
+            } else {
+                f.resize(stricare == QLatin1String("gol") ? 0 : f.size() / 2);
+            }
+        } else if (stricare == QLatin1String("aleator")) {
+            QFile f(folder + QStringLiteral("/aleator"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 500; ++i)
+                f.write(QUuid::createUuid().toRfc4122());
+            f.close();
+            fisier = CuSumaCorecta(folder, f.fileName());
+        } else {
+            // A good backup of a database without the program's tables.
+            const QString straina = m_b->Director().Cale(QStringLiteral("straina.fdb"));
+            QProcess isql;
+            isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q")});
+            isql.write(QStringLiteral("CREATE DATABASE '%1'; CREATE TABLE X (A INTEGER); COMMIT; QUIT;\n")
+                           .arg(straina)
+                           .toUtf8());
+            isql.closeWriteChannel();
+            QVERIFY(isql.waitForFinished(30000));
+            QVERIFY2(QFile::exists(straina), isql.readAllStandardError().constData());
+            const QString temp = folder + QStringLiteral("/straina.tmp");
+            ServiciiFirebird::Salveaza(straina, temp, QStringLiteral("sysdba"), QString());
+            fisier = CuSumaCorecta(folder, temp);
+        }
+        TCopieDeSiguranta aleasa;
+        QVERIFY(TCopiiDeSiguranta::DinNume(fisier, aleasa));
+        const QString eroare = MesajEroare([&] { TCopiiDeSiguranta::Restaureaza(aleasa); });
+        QVERIFY2(eroare.contains(mesaj), qPrintable(eroare));
+        QVERIFY2(eroare.contains(QDir::toNativeSeparators(fisier)), qPrintable(eroare));
+        // Nothing changed: the same students on the same open connection, no backup of the refusal.
+        QCOMPARE(Cnpuri(), inainte);
+        QCOMPARE(CopiiCuMotivul(TMotivCopie::InainteDeRestaurare), 0);
+        QCOMPARE(QDir(m_b->Director().Cale(QStringLiteral("DB"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Copii"), QStringLiteral("DOZ2009.FDB")}));
+        AdaugaElev(3, QStringLiteral("5050314400110"));
+        QCOMPARE(Cnpuri().size(), 3);
+    }
+
+    // While another connection holds the database a restore is refused: that program would go on
+    // writing to a file that is no longer the database.
+    void otherConnectionRefused()
+    {
+        AdaugaElev(1, kCnp);
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1});
+        QString eroare;
+        {
+            QSqlDatabase alta = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("alta"));
+            alta.setDatabaseName(m_b->Dm().FisierBazaDeDate());
+            alta.setUserName(QStringLiteral("sysdba"));
+            QVERIFY(alta.open());
+            eroare = MesajEroare([&] { TCopiiDeSiguranta::Restaureaza(c); });
+            alta.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alta"));
+        QVERIFY2(eroare.contains(QStringLiteral("este deschisa si de alt program")), qPrintable(eroare));
+        QVERIFY(Cnpuri().isEmpty());
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
+        // Alone again, the restore goes through.
+        TCopiiDeSiguranta::Restaureaza(c);
+        QCOMPARE(Cnpuri().size(), 1);
+    }
+
+    // Only the newest 20 are kept: the oldest go when a new one is made.
+    void lastTwentyKept()
+    {
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QStringList vechi;
+        for (int i = 1; i <= 21; ++i) {
+            vechi << NumeCu(c, QStringLiteral("2001-01-%1_08-00-00").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(QFile::copy(c.Fisier, vechi.last()));
+        }
+        // Files of other names in the folder are no backups and are left alone.
+        QFile strain(TCopiiDeSiguranta::Folder() + QStringLiteral("/nota.fbk"));
+        QVERIFY(strain.open(QIODevice::WriteOnly));
+        strain.close();
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 22);
+
+        const TCopieDeSiguranta noua = TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeImport);
+        const QList<TCopieDeSiguranta> ramase = TCopiiDeSiguranta::Lista();
+        QCOMPARE(ramase.size(), TCopiiDeSiguranta::Pastrate);
+        QCOMPARE(ramase.at(0).Fisier, noua.Fisier);
+        QVERIFY(QFile::exists(c.Fisier));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(!QFile::exists(vechi[i]), qPrintable(vechi[i]));
+        for (int i = 3; i < vechi.size(); ++i)
+            QVERIFY2(QFile::exists(vechi[i]), qPrintable(vechi[i]));
+        QVERIFY(strain.exists());
+        // Newest first.
+        for (int i = 1; i < ramase.size(); ++i)
+            QVERIFY(ramase[i - 1].Data >= ramase[i].Data);
+    }
+
+    // The first start of a day makes one backup; the next starts of that day none.
+    void daily()
+    {
+        TCopiiDeSiguranta::CopieZilnica();
+        QCOMPARE(CopiiCuMotivul(TMotivCopie::Zilnica), 1);
+        TCopiiDeSiguranta::CopieZilnica();
+        m_b->Porneste();
+        TCopiiDeSiguranta::CopieZilnica();
+        QCOMPARE(CopiiCuMotivul(TMotivCopie::Zilnica), 1);
+        // Yesterday's does not count for today; another reason's does not count as the daily one.
+        const TCopieDeSiguranta ieri = TCopiiDeSiguranta::Lista().first();
+        const QDateTime data = ieri.Data.addDays(-1);
+        QVERIFY(QFile::rename(ieri.Fisier, NumeCu(ieri, data.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")))));
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        TCopiiDeSiguranta::CopieZilnica();
+        QCOMPARE(CopiiCuMotivul(TMotivCopie::Zilnica), 2);
+        QCOMPARE(TCopiiDeSiguranta::Lista().first().Data.date(), QDate::currentDate());
+    }
+
+    // A daily backup that cannot be made is reported, and the start goes on.
+    void dailyFailureReported()
+    {
+        TPrompterScriptat p;
+        QFile piedica(TCopiiDeSiguranta::Folder());
+        QVERIFY(piedica.open(QIODevice::WriteOnly));
+        piedica.close();
+        TCopiiDeSiguranta::CopieZilnica();
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().contains(QDir::toNativeSeparators(TCopiiDeSiguranta::Folder())),
+                 qPrintable(p.Avertizari.first()));
+    }
+
+    // A database of an older schema is backed up before its upgrade, as it was; a database made
+    // now from the blank one has nothing to lose and gets none.
+    void beforeUpgrade()
+    {
+        QVERIFY(TCopiiDeSiguranta::Lista().isEmpty());
+        m_b->Opreste();
+        const QString db = m_b->Director().Cale(QStringLiteral("DB/DOZ2009.FDB"));
+        QVERIFY(QFile::remove(db));
+        QVERIFY(QFile::copy(m_b->Director().Cale(QStringLiteral("BLANK.FDB")), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(VersiuneaFisierului(db), 1);
+        m_b->Porneste();
+        const QList<TCopieDeSiguranta> toate = TCopiiDeSiguranta::Lista();
+        QCOMPARE(toate.size(), 1);
+        QCOMPARE(toate.first().Motiv, TMotivCopie::InainteDeActualizare);
+        const QString restaurata = m_b->Director().Cale(QStringLiteral("verificare.fdb"));
+        ServiciiFirebird::Restaureaza(toate.first().Fisier, restaurata, QStringLiteral("sysdba"), QString());
+        QCOMPARE(VersiuneaFisierului(restaurata), 1);
+        QCOMPARE(VersiuneaFisierului(db), 3);
+        // Up to date now: the next start backs nothing up.
+        m_b->Porneste();
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
+    }
+
+    // The dialog lists the backups, makes one now and restores the chosen one after a confirmation
+    // naming its date; a refusal, or no choice, changes nothing.
+    void dialog()
+    {
+        AdaugaElev(1, kCnp);
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeImport);
+        TPrompterScriptat p;
+        TFormCopiiDeSiguranta w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Copii de siguranta"));
+        QVERIFY(w.LabelFolder->text().contains(QDir::toNativeSeparators(TCopiiDeSiguranta::Folder())));
+        QCOMPARE(w.VT->topLevelItemCount(), 1);
+        const QTreeWidgetItem *r = w.VT->topLevelItem(0);
+        QCOMPARE(r->text(0), c.Data.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(r->text(1), c.Data.toString(QStringLiteral("hh:mm:ss")));
+        QCOMPARE(r->text(2), QStringLiteral("inainte de import"));
+        QVERIFY(r->text(3).endsWith(QStringLiteral(" KB")));
+
+        QTest::mouseClick(w.ButonCopieAcum, Qt::LeftButton);
+        QCOMPARE(w.VT->topLevelItemCount(), 2);
+        QCOMPARE(w.VT->topLevelItem(0)->text(2), QStringLiteral("la cerere"));
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY(p.Mesaje.first().contains(QStringLiteral("Copia de siguranta a fost facuta")));
+
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1});
+        w.VT->setCurrentItem(nullptr);
+        QTest::mouseClick(w.ButonRestaureaza, Qt::LeftButton);
+        QCOMPARE(p.Mesaje.last(), QStringLiteral("Va rog selectati o copie de siguranta!"));
+        // The import's backup chosen; "Nu" first.
+        w.VT->setCurrentItem(w.VT->topLevelItem(1));
+        p.Raspunsuri.enqueue(false);
+        QTest::mouseClick(w.ButonRestaureaza, Qt::LeftButton);
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari.first().contains(c.TextData() + QStringLiteral(", ora ") + c.TextOra()),
+                 qPrintable(p.Intrebari.first()));
+        QVERIFY(Cnpuri().isEmpty());
+        QVERIFY(!w.Restaurata);
+        QCOMPARE(w.VT->topLevelItemCount(), 2);
+
+        p.Raspunsuri.enqueue(true);
+        QTest::mouseClick(w.ButonRestaureaza, Qt::LeftButton);
+        QCOMPARE(p.Erori, QStringList());
+        QVERIFY(w.Restaurata);
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        QVERIFY(p.Mesaje.last().contains(QStringLiteral("a fost restaurata")));
+        // The backup of the database before the restore is listed.
+        QCOMPARE(w.VT->topLevelItemCount(), 3);
+        QCOMPARE(w.VT->topLevelItem(0)->text(2), QStringLiteral("inainte de restaurare"));
+    }
+
+    // A damaged backup chosen in the dialog: the error names it, nothing is reloaded.
+    void dialogDamagedBackup()
+    {
+        AdaugaElev(1, kCnp);
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QFile f(c.Fisier);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.resize(f.size() - 100);
+        f.close();
+        TPrompterScriptat p;
+        TFormCopiiDeSiguranta w;
+        p.Raspunsuri.enqueue(true);
+        QTest::mouseClick(w.ButonRestaureaza, Qt::LeftButton);
+        QCOMPARE(p.Erori.size(), 1);
+        QVERIFY2(p.Erori.first().contains(QDir::toNativeSeparators(c.Fisier)), qPrintable(p.Erori.first()));
+        QVERIFY(!w.Restaurata);
+        QCOMPARE(Cnpuri().size(), 1);
+        QCOMPARE(w.VT->topLevelItemCount(), 1);
+    }
+};
+
+QTEST_MAIN(TstCopiiDeSiguranta)
+#include "tst_copiidesiguranta.moc"

@@ -1,0 +1,197 @@
+#include "TBazaTest.h"
+#include "TPrompterScriptat.h"
+#include "UAdaugaElev.h"
+#include "UConfigurareDiploma.h"
+#include "UEditorCampLista.h"
+#include "UEditorGeneric.h"
+#include "UModificaLinieProfil.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const QString kCnp = QStringLiteral("1900101123457");
+
+TEditorGeneric *EditorPentru(QWidget *w, const QString &camp)
+{
+    for (TEditorGeneric *e : w->findChildren<TEditorGeneric *>())
+        if (e->CodCamp() == camp && e->CodFormular() == QLatin1String("Certavo"))
+            return e;
+    return nullptr;
+}
+
+// Clicks into a field of the student dialog and types there as a person does.
+void Scrie(TAdaugaElev &d, const QString &camp, const QString &text)
+{
+    TEditorGeneric *e = EditorPentru(&d, camp);
+    QVERIFY2(e, qPrintable(camp));
+    // A text field types into its combo box, the CNP into its edit.
+    QWidget *intrare = e->findChild<QComboBox *>();
+    if (!intrare)
+        intrare = e->findChild<QLineEdit *>();
+    QVERIFY(intrare);
+    intrare->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), intrare);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+} // namespace
+
+// Saving a student from the student dialog: the school link survives a change of the
+// profile, and a CNP another student has is kept only when the user says so.
+class TstSalvareElev : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TBazaTest> m_b;
+
+    int Elevi() { return m_b->Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(); }
+    QString Valoare(const QString &camp, int elev)
+    {
+        return DM->CitesteValoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), camp, elev, -1);
+    }
+    // Opens the student dialog (a new student for -1), lets Fa type, presses "Ok".
+    bool Salveaza(int elev, const std::function<void(TAdaugaElev &)> &fa = {})
+    {
+        TAdaugaElev d;
+        if (elev == -1)
+            d.PregatesteAdaugare();
+        else
+            d.PregatesteModificare(elev);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        if (fa)
+            fa(d);
+        QTest::mouseClick(d.RzBitBtn1, Qt::LeftButton);
+        return d.result() == 1;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_b = std::make_unique<TBazaTest>();
+        m_b->Porneste();
+        m_b->Executa({QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
+                      QStringLiteral("SET GENERATOR G_ID_SCOALA TO 1"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_SCOALA, VALOARE_TEXT) "
+                                     "values ('Certavo', 'FATA', 'A_UNITATEA', 1, 'Liceul X')"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, ID_SCOALA, VALOARE_TEXT) "
+                                     "values ('Certavo', 'FATA', 'C_LOCALITATEA', 1, 'Arad')")});
+    }
+    void cleanup() { m_b.reset(); }
+
+    // "Configurare diploma" moves the student's name to the schools; the student opened and
+    // saved without a change keeps the school in every row, and the certificate its school
+    // values, also after the next start sets the owner back.
+    void ownerChangeKeepsTheSchool()
+    {
+        TPrompterScriptat p;
+        QVERIFY(Salveaza(-1, [](TAdaugaElev &d) {
+            Scrie(d, QStringLiteral("C_NUME"), QStringLiteral("Pop Ion"));
+            Scrie(d, QStringLiteral("C_CNP"), kCnp);
+            QCOMPARE(d.findChild<TEditorCampLista *>()->RzComboBox1->currentText(), QStringLiteral("Liceul X; Arad"));
+        }));
+        QVERIFY(p.Intrebari.isEmpty());
+        const int elev = m_b->Valoare(QStringLiteral("select max(ID_ELEVI) from ELEVI")).toInt();
+        const QString legate = QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI = %1 and IDF_SCOALA = 1").arg(elev);
+        const int randuriLegate = m_b->Valoare(legate).toInt();
+        QVERIFY(randuriLegate > 10);
+        QCOMPARE(Valoare(QStringLiteral("C_LOCALITATEA"), elev), QStringLiteral("Arad"));
+
+        {
+            TConfigurareDiploma c;
+            for (int i = 0; i < c.VT->topLevelItemCount(); ++i) {
+                const TLinieProfil &l = c.Linii.at(c.VT->topLevelItem(i)->data(0, Qt::UserRole).toULongLong());
+                if (l.CodFormular == QLatin1String("Certavo") && l.CodCamp == QLatin1String("C_NUME"))
+                    c.VT->setCurrentItem(c.VT->topLevelItem(i));
+            }
+            p.Dialoguri << [](QDialog *d) {
+                auto *m = qobject_cast<TModificaLinieProfil *>(d);
+                m->RzComboBox2->setCurrentText(QStringLiteral("SCOALA"));
+                QTest::mouseClick(m->RzBitBtn1, Qt::LeftButton);
+                return m->result();
+            };
+            QTest::mouseClick(c.RzBitBtn3, Qt::LeftButton);
+        }
+        QCOMPARE(m_b->Valoare(QStringLiteral("select ASOCIAT_CU from PROFIL_DIPLOMA where COD_FORMULAR = 'Certavo' and "
+                                             "COD_CAMP = 'C_NUME'"))
+                     .toString(),
+                 QStringLiteral("SCOALA"));
+
+        QVERIFY(Salveaza(elev));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI = %1 and IDF_SCOALA is null").arg(elev))
+                     .toInt(),
+                 m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" d join PROFIL_DIPLOMA p on p.COD_FORMULAR = "
+                                             "d.COD_FORMULAR and p.COD_PAGINA = d.COD_PAGINA and p.COD_CAMP = d.COD_CAMP "
+                                             "where d.ID_ELEVI = %1 and p.ASOCIAT_CU = 'ELEVI'")
+                                  .arg(elev))
+                     .toInt());
+        QCOMPARE(m_b->Valoare(legate).toInt(), randuriLegate + 1);
+        QCOMPARE(Valoare(QStringLiteral("C_LOCALITATEA"), elev), QStringLiteral("Arad"));
+
+        m_b->Porneste();
+        QCOMPARE(Valoare(QStringLiteral("C_LOCALITATEA"), elev), QStringLiteral("Arad"));
+        QCOMPARE(Valoare(QStringLiteral("C_UNITATEA_L1"), elev), QStringLiteral("Liceul X"));
+        QCOMPARE(Valoare(QStringLiteral("C_NUME"), elev), QStringLiteral("Pop Ion"));
+    }
+
+    // A CNP another student has: the question names that student, "Nu" is its default and
+    // writes nothing; "Da" saves. The student's own CNP asks nothing.
+    void repeatedCnpAsks()
+    {
+        TPrompterScriptat p;
+        QVERIFY(Salveaza(-1, [](TAdaugaElev &d) {
+            Scrie(d, QStringLiteral("C_NUME"), QStringLiteral("Pop Ion"));
+            Scrie(d, QStringLiteral("C_CNP"), kCnp);
+        }));
+        QCOMPARE(Elevi(), 1);
+        const auto tastaAltul = [](TAdaugaElev &d) {
+            Scrie(d, QStringLiteral("C_NUME"), QStringLiteral("Ionescu Ana"));
+            Scrie(d, QStringLiteral("C_CNP"), kCnp);
+        };
+        QVERIFY(!Salveaza(-1, tastaAltul));
+        QCOMPARE(p.Intrebari.size(), 1);
+        QCOMPARE(p.IntrebariImplicitNu, p.Intrebari);
+        QVERIFY2(p.Intrebari.first().contains(QStringLiteral("Pop Ion")), qPrintable(p.Intrebari.first()));
+        QVERIFY(p.Intrebari.first().contains(kCnp));
+        QCOMPARE(Elevi(), 1);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where VALOARE_TEXT = 'Ionescu Ana'")).toInt(), 0);
+
+        p.Raspunsuri << true;
+        QVERIFY(Salveaza(-1, tastaAltul));
+        QCOMPARE(p.Intrebari.size(), 2);
+        QCOMPARE(Elevi(), 2);
+
+        // Saving the first student again names the second one, who now has the same code.
+        const int primul = m_b->Valoare(QStringLiteral("select min(ID_ELEVI) from ELEVI")).toInt();
+        QVERIFY(!Salveaza(primul));
+        QCOMPARE(p.Intrebari.size(), 3);
+        QVERIFY2(p.Intrebari.last().contains(QStringLiteral("Ionescu Ana")), qPrintable(p.Intrebari.last()));
+    }
+
+    // A student alone with his code is saved without a question.
+    void ownCnpAsksNothing()
+    {
+        TPrompterScriptat p;
+        QVERIFY(Salveaza(-1, [](TAdaugaElev &d) { Scrie(d, QStringLiteral("C_CNP"), kCnp); }));
+        const int elev = m_b->Valoare(QStringLiteral("select max(ID_ELEVI) from ELEVI")).toInt();
+        QVERIFY(Salveaza(elev));
+        QVERIFY(p.Intrebari.isEmpty());
+    }
+
+    // A wrong CNP asks with "Nu" as the default; "Nu" writes nothing.
+    void wrongCnpDefaultsToNo()
+    {
+        TPrompterScriptat p;
+        QVERIFY(!Salveaza(-1, [](TAdaugaElev &d) { Scrie(d, QStringLiteral("C_CNP"), QStringLiteral("1000229123456")); }));
+        QCOMPARE(p.IntrebariImplicitNu,
+                 QStringList{QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?")});
+        QCOMPARE(Elevi(), 0);
+    }
+};
+
+QTEST_MAIN(TstSalvareElev)
+#include "tst_salvareelev.moc"
