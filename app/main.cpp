@@ -3,16 +3,11 @@
 #include "UCertavoMain.h"
 #include "UEroare.h"
 #include "ULinieComanda.h"
-<<<<<<< HEAD
-#include "UPornire.h"
 #include "UTraducereQt.h"
-#include "USplashZEZ.h"
-=======
 #include "UMotorFirebird.h"
 #include "UOprireProgram.h"
 #include "UPornireCuSplash.h"
 #include "USemnaleOprire.h"
->>>>>>> main
 
 int main(int argc, char **argv)
 {
