@@ -23,7 +23,7 @@ namespace LinieComanda {
 namespace {
 const QString Folosire = QStringLiteral(
     "Folosire: certavo --export-pdf FISIER.pdf --document zez|calificare [--page fata|verso|toate] "
-    "[--cnp CNP ...] [--proof]");
+    "[--cnp CNP ...] [--proof] [--strict]");
 
 int Eroare(const QString &mesaj, int cod)
 {
@@ -41,6 +41,7 @@ struct TArgumente
     QString Fisier, Document, Pagina;
     QStringList Cnp;
     bool Proba = false;
+    bool Strict = false;
 };
 
 // The arguments, or the Romanian reason they are wrong.
@@ -53,14 +54,15 @@ std::optional<TArgumente> Citeste(const QStringList &argumente, QString &eroare)
     const QCommandLineOption pagina(QStringLiteral("page"), {}, QStringLiteral("PAGINA"), QStringLiteral("toate"));
     const QCommandLineOption cnp(QStringLiteral("cnp"), {}, QStringLiteral("CNP"));
     const QCommandLineOption proba(QStringLiteral("proof"));
-    p.addOptions({fisier, document, pagina, cnp, proba});
+    const QCommandLineOption strict(QStringLiteral("strict"));
+    p.addOptions({fisier, document, pagina, cnp, proba, strict});
     if (!p.parse(argumente)) {
         eroare = !p.unknownOptionNames().isEmpty()
                      ? QStringLiteral("Optiune necunoscuta: %1").arg(p.unknownOptionNames().first())
                      : QStringLiteral("Optiunea %1 cere o valoare.").arg(argumente.last());
         return std::nullopt;
     }
-    TArgumente a{p.value(fisier), p.value(document), p.value(pagina), p.values(cnp), p.isSet(proba)};
+    TArgumente a{p.value(fisier), p.value(document), p.value(pagina), p.values(cnp), p.isSet(proba), p.isSet(strict)};
     // "--cnp A B C": the codes after the first one come as plain arguments.
     const QStringList rest = p.positionalArguments();
     if (!rest.isEmpty() && a.Cnp.isEmpty()) {
@@ -106,6 +108,8 @@ void Scrie(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')
 QString NumeElev(int id)
 {
     try {
+        // The names are read in a pass of their own: the export's has ended.
+        TCitire citire(DM->Tr);
         return DM->ParseExp(ProfilInregistrat()->ListaCampuriElev(), id, -1);
     } catch (...) {
         return QStringLiteral("cu id-ul %1").arg(id);
@@ -224,14 +228,18 @@ int ExportaPdf(const QStringList &argumente)
         r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier, [&](int) {
             OpresteLaCerere(a->Fisier);
             return true;
-        });
+        }, a->Strict);
     } catch (const EOprireProces &) {
         throw;
     } catch (...) {
         return EroareaPasului(FisierNescris);
     }
+    for (const TEsecElev &e : r.Avertismente)
+        UI::Avertizare(QStringLiteral("Avertisment: elevul %1: %2").arg(NumeElev(e.IdElev), e.Mesaj));
+    // A student refused by the check has a reason a line, each under the name.
     for (const TEsecElev &e : r.Esecuri)
-        UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1: %2").arg(NumeElev(e.IdElev), e.Mesaj));
+        UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1:\n  %2")
+                       .arg(NumeElev(e.IdElev), QString(e.Mesaj).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
     if (r.Pagini == 0)
         return Eroare(QStringLiteral("Nicio pagina tiparita; fisierul %1 nu a fost scris.")
                           .arg(QDir::toNativeSeparators(a->Fisier)),

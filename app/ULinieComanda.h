@@ -3,6 +3,7 @@
 
 // The command line of scripted runs:
 //   certavo --export-pdf OUT.pdf --document zez|calificare [--page fata|verso|toate] [--cnp CNP ...] [--proof]
+//           [--strict]
 namespace LinieComanda {
 
 // Exit codes of the export.
@@ -12,7 +13,7 @@ enum ECod {
     ArgumenteGresite = 2,   // unknown option, document or page, missing value
     ElevNegasit = 3,        // a CNP that matches no student, or no student at all
     FisierNescris = 4,      // the PDF cannot be written
-    EleviNetiparati = 5,    // some students' fill failed (the others are in the file)
+    EleviNetiparati = 5,    // some students' pages could not be filled or failed their check (the others are in the file)
     MachetaStricata = 6,    // the document's layout file is missing or damaged
     Intrerupt = 128,        // + the signal's number (130 SIGINT, 143 SIGTERM): stopped, no file written
 };

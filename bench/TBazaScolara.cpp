@@ -141,8 +141,9 @@ QString TBazaScolara::Valoare(const QString &tip, const QString &camp, int elev)
             .arg(QLatin1String(kNume[elev % std::size(kNume)]))
             .arg(QLatin1String(kPrenume[elev / 7 % std::size(kPrenume)]))
             .arg(QChar(u'A' + elev % 26));
-    if (camp.contains(QLatin1String("ANUL")))
-        return QStringLiteral("2026");
+    // The forms have "200" pre-printed before the year's last digit.
+    if (camp.contains(QLatin1String("ANUL")) || camp.contains(QLatin1String("AN_SESIUNE")))
+        return QStringLiteral("2009");
     if (camp.contains(QLatin1String("LUNA")))
         return QStringLiteral("iunie");
     if (camp.contains(QLatin1String("ZIUA")) || camp.contains(QLatin1String("NR")))

@@ -68,8 +68,10 @@ int main(int argc, char **argv)
     m.Compara(QStringLiteral("PDF export, one page a student"),
               [&] {
                   const TRezultatTiparire r = ExportaPdf(zez.get(), {0}, ids, false, pdf);
+                  // A page the check refuses is not written; a database made before the check may hold such values.
                   if (r.Pagini != ids.size())
-                      qFatal("%d pages for %lld students", r.Pagini, qlonglong(ids.size()));
+                      qFatal("%d pages for %lld students; the first refused: %s", r.Pagini, qlonglong(ids.size()),
+                             qPrintable(r.Esecuri.value(0).Mesaj));
               },
               [&] { PodeaExport(*dm); }, 20000);
 

@@ -19,8 +19,8 @@ QString TValoriInBloc::Cheie(const QString &f, const QString &p, const QString &
 void TValoriInBloc::IncarcaProfilul(TDM &dm)
 {
     TQuery &q = dm.Q1;
-    q.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, TIP_DE_DATE, ONOREZ_SIMILAR, SIMILAR_CU, ASOCIAT_CU "
-                         "FROM PROFIL_DIPLOMA"));
+    q.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, TIP_DE_DATE, ONOREZ_SIMILAR, SIMILAR_CU, ASOCIAT_CU, "
+                         "ETICHETA_EDITOR FROM PROFIL_DIPLOMA"));
     for (q.Open(); !q.Eof(); q.Next()) {
         // A null code never equals a looked-up code.
         if (q.EsteNul(QStringLiteral("COD_FORMULAR")) || q.EsteNul(QStringLiteral("COD_PAGINA"))
@@ -31,7 +31,8 @@ void TValoriInBloc::IncarcaProfilul(TDM &dm)
         // The first row, as a lookup standing on its first result.
         if (!m_profil.contains(cheie))
             m_profil.insert(cheie, {true, q.Text(QStringLiteral("TIP_DE_DATE")), q.Text(QStringLiteral("ONOREZ_SIMILAR")),
-                                    q.Text(QStringLiteral("SIMILAR_CU")), q.Text(QStringLiteral("ASOCIAT_CU"))});
+                                    q.Text(QStringLiteral("SIMILAR_CU")), q.Text(QStringLiteral("ASOCIAT_CU")),
+                                    q.Text(QStringLiteral("ETICHETA_EDITOR"))});
     }
     q.Close();
     m_profilIncarcat = true;

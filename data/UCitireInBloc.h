@@ -13,6 +13,7 @@ struct TLinieProfilCitita
 {
     bool Exista = false;
     QString TipDeDate, OnorezSimilar, SimilarCu, AsociatCu;
+    QString EtichetaEditor;
 };
 
 // The first value row of a field owned by one record: its text and the records it links to.

@@ -622,7 +622,8 @@ TLinieProfilCitita TDM::LinieProfil(const QString &formular, const QString &pagi
     if (Q1.Eof())
         return {};
     return {true, Q1.Text(QStringLiteral("TIP_DE_DATE")), Q1.Text(QStringLiteral("ONOREZ_SIMILAR")),
-            Q1.Text(QStringLiteral("SIMILAR_CU")), Q1.Text(QStringLiteral("ASOCIAT_CU"))};
+            Q1.Text(QStringLiteral("SIMILAR_CU")), Q1.Text(QStringLiteral("ASOCIAT_CU")),
+            Q1.Text(QStringLiteral("ETICHETA_EDITOR"))};
 }
 
 TRandValoare TDM::RandValoare(const QString &formular, const QString &pagina, const QString &camp, const QString &tabel,

@@ -246,6 +246,46 @@ QFont TFormularTextArea::FontCareIncape(const TParametriDesen &p, int &inaltime,
     return f;
 }
 
+int TFormularTextArea::CelulaDePornire(double size, double inaltime, const std::function<int(double)> &inPixeli)
+{
+    return std::min(std::max(1, inPixeli(size)), inPixeli(inaltime));
+}
+
+QFont TFormularTextArea::FontEcran(int *celula)
+{
+    const TParametriDesen d = ParametriDesen();
+    const double dpi = p_dpi();
+    int h = d.Font ? CelulaDePornire(d.Font->Size(), m_height,
+                                     [dpi](double mm) { return TFormularDePrintat::MmToPixels(dpi, mm); })
+                   : 1;
+    const QFont f = FontCareIncape(d, h, width(), this);
+    if (celula)
+        *celula = h;
+    return f;
+}
+
+std::optional<TFormularTextArea::TTextTiparit> TFormularTextArea::MasoaraTiparit(const TCapabilitatiImprimanta &cap,
+                                                                                 QPaintDevice *dispozitiv,
+                                                                                 double OffsetTop, double OffsetLeft,
+                                                                                 bool cauta) const
+{
+    const TParametriDesen d = ParametriDesen();
+    if (!d.Font)
+        return std::nullopt;
+    const TParticularizareTextArea *c = TListaParticularizareTextArea::Instanta().FindCustomization(this, false);
+    const double sx = c ? 0.5 * c->PozitieOrizontala : 0.0;
+    const double sy = c ? 0.5 * c->PozitieVerticala : 0.0;
+    const TDreptunghiDispozitiv r = cap.Dreptunghi(m_left + OffsetLeft + sx, m_top + OffsetTop + sy, m_width, m_height);
+    TTextTiparit t{r.Left, r.Top, r.Right, r.Bottom, 0, 0, {}, d};
+    // The print run sets up A4 landscape, so the paper is 210 mm high.
+    const double p = cap.PHYSICALHEIGHT;
+    t.CelulaInitiala = CelulaDePornire(d.Font->Size(), m_height, [p](double mm) { return int(mm * p / 210); });
+    t.Celula = t.CelulaInitiala;
+    t.Font = cauta ? FontCareIncape(d, t.Celula, r.Right - r.Left + 1, dispozitiv)
+                   : FontCelula(d, t.Celula, dispozitiv);
+    return t;
+}
+
 bool TFormularTextArea::FondAlb() const
 {
     const TFormularDePrintat *s = Surface();
@@ -263,8 +303,7 @@ void TFormularTextArea::paintEvent(QPaintEvent *)
     const TParametriDesen d = ParametriDesen();
     QFontMetrics fm = fontMetrics();
     if (d.Font) {
-        int h = std::max(1, TFormularDePrintat::MmToPixels(p_dpi(), d.Font->Size()));
-        const QFont f = FontCareIncape(d, h, width(), this);
+        const QFont f = FontEcran();
         p.setFont(f);
         fm = QFontMetrics(f, this);
         p.setPen(m_hover ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
@@ -327,25 +366,17 @@ TDirectorModificari *DirectorModificariImplicit()
 void TFormularTextArea::Print(TContextImprimanta &dc, bool Mirror, TDirectorModificari *, double, double,
                               double OffsetTop, double OffsetLeft)
 {
-    const TParametriDesen d = ParametriDesen();
+    QPainter &pt = dc.Painter;
     // Without a font definition the screen draws no text either.
-    if (!d.Font)
+    const std::optional<TTextTiparit> t = MasoaraTiparit(dc.Cap, pt.device(), OffsetTop, OffsetLeft);
+    if (!t)
         return;
-    const TParticularizareTextArea *c = TListaParticularizareTextArea::Instanta().FindCustomization(this, false);
-    const double sx = c ? 0.5 * c->PozitieOrizontala : 0.0;
-    const double sy = c ? 0.5 * c->PozitieVerticala : 0.0;
+    const TParametriDesen &d = t->Parametri;
     const TCapabilitatiImprimanta &cap = dc.Cap;
-    TDreptunghiDispozitiv r = cap.Dreptunghi(m_left + OffsetLeft + sx, m_top + OffsetTop + sy, m_width, m_height);
+    TDreptunghiDispozitiv r{t->Left, t->Top, t->Right, t->Bottom};
     const int w = r.Right - r.Left + 1;
     const int v = r.Bottom - r.Top + 1;
-    // The print run sets up A4 landscape, so the paper is 210 mm high.
-    const double p = cap.PHYSICALHEIGHT;
-    int h = std::min(std::max(1, int(d.Font->Size() * p / 210)), int(m_height * p / 210));
-
-    QPainter &pt = dc.Painter;
-    QPaintDevice *dispozitiv = pt.device();
-    const QFont f = FontCareIncape(d, h, w, dispozitiv);
-    const QFontMetrics fm(f, dispozitiv);
+    const QFontMetrics fm(t->Font, pt.device());
     const int latimeText = fm.horizontalAdvance(d.Text);
     QPoint o(r.Left, r.Top + v - fm.height());
     if (d.Aliniere == taRightJustify)
@@ -359,7 +390,7 @@ void TFormularTextArea::Print(TContextImprimanta &dc, bool Mirror, TDirectorModi
 
     TZonaImprimabila zona(dc);
     pt.setClipRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)));
-    pt.setFont(f);
+    pt.setFont(t->Font);
     pt.setPen(Qt::black);
     pt.setBrush(Qt::NoBrush);
     pt.translate(o);

@@ -8,10 +8,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <deque>
+#include <optional>
+#include <functional>
 
 class TFormularDePrintat;
 class QPainter;
 struct TContextImprimanta;
+struct TCapabilitatiImprimanta;
 
 // Adjusts printed positions; only the generic provider (both zero) exists, and no drawing
 // consults it yet.
@@ -54,6 +57,8 @@ class TFormularTextArea : public QWidget, public IUtilizatorFontFormular
     Q_PROPERTY(double p_zoom READ p_zoom WRITE Set_p_zoom STORED false)
     Q_PROPERTY(double p_dpi READ p_dpi WRITE Set_p_dpi STORED false)
     Q_PROPERTY(QStringList Log READ Log WRITE SetLog)
+    Q_PROPERTY(bool Necesar READ Necesar WRITE SetNecesar)
+    Q_PROPERTY(QString Pretiparit READ Pretiparit WRITE SetPretiparit)
 
 public:
     enum TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
@@ -101,6 +106,25 @@ public:
     void SetSursaText(const QStringList &v) { m_sursaText = v; }
     QStringList Log() const { return m_log; }
     void SetLog(const QStringList &v) { m_log = v; }
+    // The certificate needs the field shown here: an empty value is worth a warning.
+    bool Necesar() const { return m_necesar; }
+    void SetNecesar(bool v) { m_necesar = v; }
+    // What the blank form prints before this box (the "200" of a year whose fourth digit is
+    // written here): the value must begin with it.
+    QString Pretiparit() const { return m_pretiparit; }
+    void SetPretiparit(const QString &v) { m_pretiparit = v; }
+
+    // What the fill took from the database for this area; Umpluta false before a fill and for
+    // areas that show no field.
+    struct TValoareUmpluta
+    {
+        bool Umpluta = false;
+        QString Tip;          // the field's data type ("NOTA", "CNP", ...)
+        QString Valoare;      // the stored text, as it is
+        QString Eticheta;     // the field's label in the editors
+    };
+    const TValoareUmpluta &ValoareUmpluta() const { return m_valoareUmpluta; }
+    void SetValoareUmpluta(const TValoareUmpluta &v) { m_valoareUmpluta = v; }
     // The surface's zoom and dpi (100 and 96 without one).
     double p_zoom() const;
     void Set_p_zoom(double v);
@@ -129,6 +153,26 @@ public:
     // Starting from the given cell height, one pixel smaller while the text is wider than
     // latime, down to 2; inaltime ends as the cell height used.
     static QFont FontCareIncape(const TParametriDesen &p, int &inaltime, int latime, QPaintDevice *device);
+    // The cell height the search starts from, in device pixels: the font's size, never more than
+    // the area's height (screen and paper alike). inPixeli turns millimetres into device pixels.
+    static int CelulaDePornire(double size, double inaltime, const std::function<int(double)> &inPixeli);
+
+    // The font the screen draws the text with at the current zoom; celula gets its cell height.
+    QFont FontEcran(int *celula = nullptr);
+
+    // How the text lands on a printer page: the area's device rectangle (before a turn), the
+    // cell height the search started from and the one it ended with, and the font.
+    struct TTextTiparit
+    {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+        int CelulaInitiala = 0, Celula = 0;
+        QFont Font;
+        TParametriDesen Parametri;
+    };
+    // Nothing without a font definition. dispozitiv measures the text (the printer's painter device);
+    // without cauta the font is the starting cell's, the search for a fitting one left out.
+    std::optional<TTextTiparit> MasoaraTiparit(const TCapabilitatiImprimanta &cap, QPaintDevice *dispozitiv,
+                                               double OffsetTop, double OffsetLeft, bool cauta = true) const;
 
     // The position before the grade placement first moved the area.
     void SalveazaGeometriaInitiala();
@@ -166,6 +210,9 @@ private:
     TAlignment m_alignment = taLeftJustify;
     QString m_denumire1, m_denumire2, m_denumire3;
     QStringList m_sursaText, m_log;
+    bool m_necesar = false;
+    QString m_pretiparit;
+    TValoareUmpluta m_valoareUmpluta;
     QPointer<QObject> m_owner;
 
     bool m_fisZooming = false;

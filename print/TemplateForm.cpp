@@ -8,6 +8,7 @@
 #include "UEditorCampNota.h"
 #include "UEditorTextFormular.h"
 #include "UEroare.h"
+#include "UMarcajVerificare.h"
 #include "UNoteInLitere.h"
 #include "UPrintCertificatAbsolvireZEZ.h"
 #include "UPrintCertificatCalificareProfesionalaNivel1.h"
@@ -16,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -38,8 +41,23 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     Mareste = ButonComanda(QStringLiteral("Mareste"), QStringLiteral("Mareste"), this);
     Micsoreaza = ButonComanda(QStringLiteral("Micsoreaza"), QStringLiteral("Micsoreaza"), this);
     Iesire = ButonComanda(QStringLiteral("Iesire"), QStringLiteral("Iesire"), this);
+    // Enter (in the list of findings, say) never prints: no button of the preview is a default one.
+    for (QPushButton *b : {Tipareste, SalveazaPdf, Mareste, Micsoreaza, Iesire})
+        b->setAutoDefault(false);
     PC = new QTabWidget(this);
     PC->setObjectName(QStringLiteral("PC"));
+    ListaConstatari = new QTreeWidget(this);
+    ListaConstatari->setObjectName(QStringLiteral("ListaConstatari"));
+    ListaConstatari->setHeaderLabels({QStringLiteral("Pagina"), QStringLiteral("Gravitate"), QStringLiteral("Camp"),
+                                      QStringLiteral("Problema"), QStringLiteral("Text stocat")});
+    ListaConstatari->setRootIsDecorated(false);
+    ListaConstatari->setMaximumHeight(130);
+    ListaConstatari->header()->setStretchLastSection(false);
+    ListaConstatari->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListaConstatari->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    ListaConstatari->header()->setSectionResizeMode(4, QHeaderView::Interactive);
+    ListaConstatari->header()->resizeSection(4, 220);
+    ListaConstatari->hide();
 
     auto *sus = new QHBoxLayout;
     sus->addWidget(Tipareste);
@@ -53,6 +71,7 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     auto *l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(PC, 1);
+    l->addWidget(ListaConstatari);
     l->addLayout(jos);
 
     Macheta = IncarcaMacheta(FisierMacheta(fisierMacheta), this);
@@ -71,6 +90,7 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     connect(SalveazaPdf, &QPushButton::clicked, this, &TTemplate::SalveazaPdfClick);
     connect(Mareste, &QPushButton::clicked, this, &TTemplate::MaresteClick);
     connect(Micsoreaza, &QPushButton::clicked, this, &TTemplate::MicsoreazaClick);
+    connect(ListaConstatari, &QTreeWidget::itemActivated, this, &TTemplate::ConstatareAleasa);
     connect(Iesire, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
 
     // The preview opens maximised, centred on the work area when restored.
@@ -89,6 +109,60 @@ QList<TFormularDePrintat *> TTemplate::Suprafete() const
 int TTemplate::PaginaActiva() const { return std::max(0, PC->currentIndex()); }
 
 TFormularDePrintat *TTemplate::SuprafataActiva() const { return Macheta.Pagini.value(PaginaActiva()).Suprafata; }
+
+QString TTemplate::TitluPagina(const TFormularDePrintat *suprafata) const
+{
+    for (const TPaginaMacheta &p : Macheta.Pagini)
+        if (p.Suprafata == suprafata)
+            return p.Titlu;
+    return {};
+}
+
+void TTemplate::Umple(int idElev)
+{
+    ListaConstatari->clear();
+    ListaConstatari->hide();
+    FillPreview(this, idElev);
+    for (int i = 0; i < Macheta.Pagini.size(); ++i) {
+        TFormularDePrintat *s = Macheta.Pagini[i].Suprafata;
+        const TVerificarePagina v = VerificaPagina(s, Macheta.Pagini[i].Titlu);
+        TMarcajVerificare::Din(s, true)->Arata(v);
+        for (const TConstatare &c : v.Constatari) {
+            auto *rand = new QTreeWidgetItem(ListaConstatari, {v.Pagina, c.NumeGravitate(),
+                                                               c.Eticheta.isEmpty() ? c.Camp : c.Eticheta, c.Mesaj,
+                                                               c.TextBrut});
+            rand->setForeground(1, TMarcajVerificare::Culoare(c.Gravitate));
+            rand->setToolTip(3, c.Mesaj);
+            rand->setToolTip(4, c.TextBrut);
+            rand->setData(0, Qt::UserRole, i);
+            rand->setData(1, Qt::UserRole, c.Arii.value(0));
+        }
+    }
+    ListaConstatari->setVisible(ListaConstatari->topLevelItemCount() > 0);
+}
+
+QList<TVerificarePagina> TTemplate::Verificari() const
+{
+    QList<TVerificarePagina> r;
+    for (const TPaginaMacheta &p : Macheta.Pagini) {
+        const TMarcajVerificare *m = TMarcajVerificare::Din(p.Suprafata, false);
+        r << (m ? m->Verificare() : TVerificarePagina{p.Titlu, {}});
+    }
+    return r;
+}
+
+void TTemplate::ConstatareAleasa()
+{
+    const QTreeWidgetItem *rand = ListaConstatari->currentItem();
+    if (!rand)
+        return;
+    const int pagina = rand->data(0, Qt::UserRole).toInt();
+    PC->setCurrentIndex(pagina);
+    auto *scroll = qobject_cast<QScrollArea *>(PC->widget(pagina));
+    const TFormularDePrintat *s = Macheta.Pagini.value(pagina).Suprafata;
+    if (auto *a = s ? s->findChild<TFormularTextArea *>(rand->data(1, Qt::UserRole).toString()) : nullptr; a && scroll)
+        scroll->ensureWidgetVisible(a, 80, 80);
+}
 
 void TTemplate::Comanda(bool instalata, const std::function<void()> &actiune)
 {
@@ -148,10 +222,28 @@ std::pair<TFormularTextArea *, TFormularTextArea *> Pereche(TFormularDePrintat *
     return {pereche.value(0), pereche.value(1)};
 }
 
+// A text in place of a grade pair: the lower area hides and the upper one moves between the
+// two lines of the form.
+void PuneInLocDeNota(TFormularDePrintat *s, TFormularTextArea *a, const QString &text)
+{
+    const auto [sus, jos] = Pereche(s, a);
+    if (!sus)
+        return;
+    sus->SalveazaGeometriaInitiala();
+    if (jos) {
+        jos->SalveazaGeometriaInitiala();
+        jos->hide();
+        sus->Set_Top((sus->TopInitial() + jos->TopInitial()) / 2);
+        sus->ZoomChanged();
+    }
+    sus->SetText(text);
+}
+
 void UmpleArie(TFormularDePrintat *s, TFormularTextArea *a, int idElev)
 {
     a->SetSursaText({});
     a->SetText(QString());
+    a->SetValoareUmpluta({});
     QString f, p, c;
     TDM::DescompuneCod(a->Denumire1(), f, p, c);
     const QString valoare = DM->CitesteValoare(f, p, c, idElev, -1);
@@ -161,9 +253,13 @@ void UmpleArie(TFormularDePrintat *s, TFormularTextArea *a, int idElev)
         tip = linie.TipDeDate;
         if (!linie.Exista)
             throw EEroare(QStringLiteral("%1 face referire la campul inexistent %2.%3.%4").arg(NumeArie(a), f, p, c));
+        a->SetValoareUmpluta({true, tip, valoare, linie.EtichetaEditor});
     }
+    const bool nota = tip == QLatin1String("NOTA");
     const bool notaSauCalificativ = tip == QLatin1String("NOTA sau CALIFICATIV");
-    if (tip == QLatin1String("NOTA") || (notaSauCalificativ && TEditorCampNota::EsteNotaValida(valoare))) {
+    const TEditorCampNota::TNotaCitita citita = TEditorCampNota::CitesteNota(valoare);
+    const bool notaValida = TEditorCampNota::EsteNotaValida(valoare);
+    if (nota || (notaSauCalificativ && notaValida)) {
         static const QStringList roluri{"NOTA_DIPLOMA", "NOTA_COTOR", "MEDIE_DIPLOMA", "MEDIE_COTOR"};
         const int rol = roluri.indexOf(a->Denumire3().trimmed().toUpper());
         if (rol < 0)
@@ -171,24 +267,17 @@ void UmpleArie(TFormularDePrintat *s, TFormularTextArea *a, int idElev)
                                          "NOTA_DIPLOMA, NOTA_COTOR, MEDIE_DIPLOMA sau MEDIE_COTOR!")
                               .arg(NumeArie(a), a->Denumire3()));
         const auto [cifre, litere] = Pereche(s, a);
-        std::optional<int> nota;
-        if (!valoare.isEmpty())
-            nota = int(TEditorCampNota::TextInNota(valoare) / 100);
-        PlaceGrade(cifre, litere, nota, rol);
+        if (notaValida)
+            PlaceGrade(cifre, litere, int(TEditorCampNota::TextInNota(valoare) / 100), rol);
+        else if (citita.Fel == TEditorCampNota::TNotaCitita::Gol)
+            PlaceGrade(cifre, litere, std::nullopt, rol);
+        else
+            // Not a grade: the page check refuses it, and the preview shows the stored text as it is.
+            PuneInLocDeNota(s, a, valoare);
         return;
     }
     if (notaSauCalificativ) {
-        const auto [sus, jos] = Pereche(s, a);
-        if (!sus)
-            return;
-        sus->SalveazaGeometriaInitiala();
-        if (jos) {
-            jos->SalveazaGeometriaInitiala();
-            jos->hide();
-            sus->Set_Top((sus->TopInitial() + jos->TopInitial()) / 2);
-            sus->ZoomChanged();
-        }
-        sus->SetText(valoare);
+        PuneInLocDeNota(s, a, valoare);
         return;
     }
     const QString d2 = a->Denumire2(), d3 = a->Denumire3();
@@ -211,6 +300,8 @@ void UmplePagina(TFormularDePrintat *s, int idElev)
 {
     // The profile is read once for the page and each value once, however many boxes show it.
     TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
+    if (TMarcajVerificare *m = TMarcajVerificare::Din(s, false))
+        m->Goleste();
     for (int n = 1; n <= s->HighestTextAreaNumber(); ++n)
         if (TFormularTextArea *a = s->FindTextArea(n))
             a->SetText(QStringLiteral("<%1>").arg(n));

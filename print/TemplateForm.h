@@ -1,12 +1,14 @@
 #pragma once
 #include "UHandlerFormular.h"
 #include "UIncarcaMachete.h"
+#include "UVerificarePagina.h"
 
 #include <QDialog>
 #include <functional>
 
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 class TFormularDePrintat;
 class TFormularTextArea;
 
@@ -22,8 +24,17 @@ public:
     QList<TFormularDePrintat *> Suprafete() const;
     TFormularDePrintat *SuprafataActiva() const;
     int PaginaActiva() const;
+    // The tab caption of a page of this window ("Fata", "Verso").
+    QString TitluPagina(const TFormularDePrintat *suprafata) const;
+
+    // Fills every page for the student, checks each one and shows the findings: marks on the
+    // pages and one line per finding under them.
+    void Umple(int idElev);
+    // The checks of the pages, in page order, as the last fill found them.
+    QList<TVerificarePagina> Verificari() const;
 
     QTabWidget *PC;
+    QTreeWidget *ListaConstatari;
     QPushButton *Tipareste, *SalveazaPdf, *Mareste, *Micsoreaza, *Iesire;
     TMacheta Macheta;
 
@@ -36,6 +47,8 @@ public:
 
 public Q_SLOTS:
     void TiparesteClick();
+    // A finding chosen in the list: its page comes forward, scrolled to its area.
+    void ConstatareAleasa();
     void SalveazaPdfClick();
     void MaresteClick();
     void MicsoreazaClick();
@@ -45,7 +58,8 @@ private:
     static void Comanda(bool instalata, const std::function<void()> &actiune);
 };
 
-// Puts the student's stored values into every text area of every page of the window.
+// Puts the student's stored values into every text area of every page of the window; the
+// marks of an earlier check go.
 void FillPreview(TTemplate *fereastra, int idElev);
 // The same for one page.
 void UmplePagina(TFormularDePrintat *suprafata, int idElev);
@@ -57,7 +71,7 @@ class THandlerTemplate : public THandlerFormularDePrintat
 public:
     using THandlerFormularDePrintat::THandlerFormularDePrintat;
     QDialog *CreatePreview(QWidget *owner) override { return new TFereastra(owner); }
-    void FillPreview(QDialog *fereastra, int idElev) override { ::FillPreview(qobject_cast<TTemplate *>(fereastra), idElev); }
+    void FillPreview(QDialog *fereastra, int idElev) override { qobject_cast<TTemplate *>(fereastra)->Umple(idElev); }
 };
 
 // Registers the program's documents: the qualification certificate first, then the ZEZ one,

@@ -445,7 +445,7 @@ void SalveazaCampul(TEditorTextFormular &dlg, TFormularTextArea &arie)
     const TVariabileFormular *v = TVariabileFormular::Din(arie.window(), false);
     const int idElev = v ? v->IdElev : dlg.IdElev;
     if (auto *w = qobject_cast<TTemplate *>(arie.window()))
-        IncearcaSiArata([w, idElev] { FillPreview(w, idElev); });
+        IncearcaSiArata([w, idElev] { w->Umple(idElev); });
 }
 
 } // namespace

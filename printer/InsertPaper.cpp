@@ -10,6 +10,7 @@
 #include "UImaginiImprimanta.h"
 #include "UImprimante.h"
 #include "UPrompter.h"
+#include "UVerificareTiparire.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,6 +302,8 @@ QString TitluLucrare(int pagina)
 void PrintPage(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
                const std::optional<QMarginsF> &neimprimabilMm)
 {
+    if (!AcceptaPaginaDeTiparit(suprafata))
+        return;
     const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina, imprimanta);
     if (!c)
         return;

@@ -9,6 +9,7 @@
 #include "ULucrareTiparire.h"
 #include "UPrintCertificatAbsolvireZEZ.h"
 #include "UPrintCertificatCalificareProfesionalaNivel1.h"
+#include "UVerificareTiparire.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -24,25 +25,25 @@ void TiparestePaginile(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagi
 
 TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini,
                                   const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
-                                  const std::function<bool(int)> &continua)
+                                  const std::function<bool(int)> &continua, bool strict)
 {
     TRezultatTiparire r;
     // One pass for the whole run: for a class or more each field is read once for every
     // student, not once per fill; a few students are read value by value.
     TCitireInBloc bloc(*DM, elevi.size() >= 10 ? TCitireInBloc::TotiElevii : TCitireInBloc::UnElev);
+    QList<int> indexuri;
+    for (const TPaginaDeTiparit &p : pagini)
+        indexuri << p.Index;
     for (int id : elevi) {
-        TVariabileFormular::Din(fereastra, true)->IdElev = id;
-        bool umplut = false;
-        try {
-            FillPreview(fereastra, id);
-            umplut = true;
-        } catch (const EOprireProces &) {
-            throw;
-        } catch (...) {
-            // Whatever went wrong with one student, the others still print.
-            r.Esecuri << TEsecElev{id, TextEroare(std::current_exception())};
-        }
-        if (umplut) {
+        const TVerificareElev v = VerificaElevul(fereastra, indexuri, id);
+        if (v.Refuzat(strict)) {
+            QStringList motive = v.Linii(TConstatare::Eroare);
+            if (strict)
+                motive << v.Linii(TConstatare::Avertisment);
+            r.Esecuri << TEsecElev{id, motive.join(QLatin1Char('\n'))};
+        } else {
+            for (const QString &a : v.Linii(TConstatare::Avertisment))
+                r.Avertismente << TEsecElev{id, a};
             TiparestePaginile(fereastra, pagini, lucrare, proba);
             r.Pagini += int(pagini.size());
         }
@@ -95,11 +96,11 @@ QString TitluPagini(const QList<int> &pagini)
 }
 
 TRezultatTiparire ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, const QList<int> &elevi, bool proba,
-                             const QString &fisier, const std::function<bool(int)> &continua)
+                             const QString &fisier, const std::function<bool(int)> &continua, bool strict)
 {
     const QList<TPaginaDeTiparit> calibrate = PaginiCalibrate(pagini);
     TFisierPdf pdf(fisier, TitluPagini(pagini));
-    const TRezultatTiparire r = TiparesteElevii(fereastra, calibrate, elevi, pdf.Lucrare(), proba, continua);
+    const TRezultatTiparire r = TiparesteElevii(fereastra, calibrate, elevi, pdf.Lucrare(), proba, continua, strict);
     if (r.Pagini > 0)
         pdf.Salveaza();
     return r;

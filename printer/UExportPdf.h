@@ -28,7 +28,8 @@ struct TRezultatTiparire
 {
     int Pagini = 0;              // pages printed
     int Elevi = 0;               // students gone through, printed or failed
-    QList<TEsecElev> Esecuri;    // students whose fill failed: nothing printed for them
+    QList<TEsecElev> Esecuri;    // students whose fill failed or whose pages the check refused: nothing printed
+    QList<TEsecElev> Avertismente;   // warnings of the pages printed, one per finding
     bool Oprit = false;          // stopped before the last student
 };
 
@@ -36,13 +37,14 @@ struct TRezultatTiparire
 void TiparestePaginile(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini, TLucrareTiparire &lucrare,
                        bool proba);
 
-// For every student in turn: one fill of the window, then its pages on the job; the values are
-// read in one pass for the whole run. A student whose
-// fill fails gets no page and is listed; the rest still print. continua(students done) is asked
-// after every student; false stops the run there.
+// For every student in turn: one fill of the window and the check of its pages, then the pages
+// on the job; the values are read in one pass for the whole run. A student whose fill fails or
+// whose pages have errors (strict: warnings too) gets no page and is listed, the pages staying
+// paired; the rest still print. continua(students done) is asked after every student; false
+// stops the run there.
 TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini,
                                   const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
-                                  const std::function<bool(int)> &continua = {});
+                                  const std::function<bool(int)> &continua = {}, bool strict = false);
 
 // A PDF file while it is written: the pages go to a temporary file beside it, which Salveaza
 // renames over the target; a file never saved leaves nothing behind.
@@ -75,7 +77,8 @@ QString TitluPagini(const QList<int> &pagini);
 // the blank form's scan under the text. The file is written only when a page was printed.
 // Raises EEroare when the file cannot be written.
 TRezultatTiparire ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, const QList<int> &elevi, bool proba,
-                             const QString &fisier, const std::function<bool(int)> &continua = {});
+                             const QString &fisier, const std::function<bool(int)> &continua = {},
+                             bool strict = false);
 // The same for the window as it is filled now.
 void ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, bool proba, const QString &fisier);
 

@@ -69,9 +69,11 @@ TContextImprimanta &TLucrareTiparire::PaginaNoua()
 void TLucrareTiparire::Tipareste(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare, bool proba)
 {
     TContextImprimanta &dc = PaginaNoua();
+    // A proof is read on screen or on plain paper: always upright, whatever the page's turn.
+    const bool rotit = calibrare.Rotit && !proba;
     if (proba)
-        suprafata->PrintBkImage(dc, calibrare.Rotit);
-    suprafata->PrintOnPrinter(dc, calibrare.Rotit, DirectorModificariImplicit(), calibrare.Stanga, calibrare.Sus);
+        suprafata->PrintBkImage(dc, false);
+    suprafata->PrintOnPrinter(dc, rotit, DirectorModificariImplicit(), calibrare.Stanga, calibrare.Sus);
 }
 
 void TiparesteLucrare(QPrinter &imprimanta, bool portrait, const QString &titlu,

@@ -34,7 +34,7 @@ public:
     // The device context of the next page (the first one is already open).
     TContextImprimanta &PaginaNoua();
     // One page of a document: its text areas at their calibrated places; a proof draws the
-    // scan of the blank form under them, where the form lies on the sheet.
+    // scan of the blank form under them, where the form lies on the sheet, and is never turned.
     void Tipareste(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare, bool proba = false);
     int Pagini() const { return m_pagini; }
 

@@ -4,6 +4,7 @@
 #include "UCentreazaForm.h"
 #include "UExportPdf.h"
 #include "UPrompter.h"
+#include "UVerificareTiparire.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -59,6 +60,13 @@ void SalveazaPdf(TTemplate *fereastra)
     else
         pagini << fereastra->PaginaActiva();
     const bool proba = alegere.RadioProba->isChecked();
+    QList<TVerificarePagina> verificari;
+    for (int p : pagini) {
+        TFormularDePrintat *s = fereastra->Suprafete().at(p);
+        verificari << VerificaPagina(s, fereastra->TitluPagina(s));
+    }
+    if (!AcceptaPaginile(verificari, QStringLiteral("salva PDF-ul")))
+        return;
     QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF"), QStringLiteral("Fisiere PDF (*.pdf)"),
                                         proba ? QStringLiteral("proba.pdf") : QStringLiteral("certificat.pdf"));
     if (fisier.isEmpty())

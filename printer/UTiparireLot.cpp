@@ -7,9 +7,14 @@
 #include "UExportPdf.h"
 #include "UImprimante.h"
 #include "UListaElevi.h"
+#include "UCitireInBloc.h"
+#include "UDm.h"
+#include "UListaConstatari.h"
 #include "UPrompter.h"
+#include "UVerificareTiparire.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -72,6 +77,30 @@ void TAlegereLot::DocumentAles()
     });
 }
 
+namespace {
+// Fills and checks the page of every student, with a progress dialog; nothing when stopped.
+std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, int pagina, const QList<int> &id,
+                                                        QWidget *parinte)
+{
+    QProgressDialog progres(QStringLiteral("Se verifica paginile..."), QStringLiteral("Renunt"), 0, int(id.size()),
+                            parinte);
+    progres.setObjectName(QStringLiteral("ProgresVerificare"));
+    progres.setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
+    progres.setWindowModality(Qt::WindowModal);
+    progres.setMinimumDuration(500);
+    QList<TVerificareElev> r;
+    TCitireInBloc bloc(*DM, id.size() >= 10 ? TCitireInBloc::TotiElevii : TCitireInBloc::UnElev);
+    for (int e : id) {
+        r << VerificaElevul(document, {pagina}, e);
+        progres.setValue(int(r.size()));
+        QCoreApplication::processEvents();
+        if (progres.wasCanceled())
+            return std::nullopt;
+    }
+    return r;
+}
+} // namespace
+
 void TiparesteSelectati(TListaElevi *lista) { TiparesteSelectati(lista, ImprimantaCurenta()); }
 
 void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm)
@@ -88,14 +117,35 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     const int pagina = alegere.Pagina();
     if (!document)
         return;
+
+    // Every page is checked before the paper goes in: pages with errors stay out of the run.
+    QList<int> id;
+    QHash<int, QString> nume;
+    for (const TLinieElev &e : elevi) {
+        id << e.IdElev;
+        nume.insert(e.IdElev, e.Nume);
+    }
+    const std::optional<QList<TVerificareElev>> verificari = VerificaCuProgres(document, pagina, id, lista);
+    if (!verificari)
+        return;
+    QList<int> deTiparit;
+    bool constatari = false;
+    for (const TVerificareElev &v : *verificari) {
+        if (!v.Refuzat())
+            deTiparit << v.IdElev;
+        constatari = constatari || v.Refuzat() || v.AreAvertismente();
+    }
+    if (constatari) {
+        TListaConstatari dlg(*verificari, nume, lista);
+        if (UI::Modal(&dlg) != UI::RezultatOk || deTiparit.isEmpty())
+            return;
+    }
+
     const std::optional<TCalibrarePagina> calibrare = PregatesteTiparirea(pagina, imprimanta);
     if (!calibrare)
         return;
 
-    QList<int> id;
-    for (const TLinieElev &e : elevi)
-        id << e.IdElev;
-    const int total = int(id.size());
+    const int total = int(deTiparit.size());
     QProgressDialog progres(QStringLiteral("Se tipareste..."), QStringLiteral("Renunt"), 0, total, lista);
     progres.setObjectName(QStringLiteral("ProgresTiparire"));
     progres.setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
@@ -113,7 +163,7 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     TRezultatTiparire r;
     {
         TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
-        r = TiparesteElevii(document, {{pagina, *calibrare}}, id, lucrare, false, arata);
+        r = TiparesteElevii(document, {{pagina, *calibrare}}, deTiparit, lucrare, false, arata);
     }
     progres.close();
 

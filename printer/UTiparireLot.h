@@ -31,10 +31,10 @@ private:
     TListaElevi *m_lista;
 };
 
-// "Tipareste pentru elevii selectati": the document and page are chosen, the paper prompt is
-// asked once, then one job holds one page per selected student in list order, with a progress
-// dialog whose "Renunt" stops after the current page. Students whose fill fails are listed at
-// the end; nothing is printed for them.
+// "Tipareste pentru elevii selectati": the document and page are chosen, every student's page is
+// filled and checked and the findings are listed before the paper prompt, which is asked once;
+// then one job holds one page per student without errors, in list order, with a progress dialog
+// whose "Renunt" stops after the current page.
 void TiparesteSelectati(TListaElevi *lista);
 // The same on a printer chosen by the caller (a PDF printer in tests).
 void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm = {});

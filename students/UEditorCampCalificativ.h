@@ -1,11 +1,20 @@
 #pragma once
 #include "UEditorCampEdit.h"
 
-// A word grade, stored as typed.
+#include <QStringList>
+
+// A word grade, stored as typed; one the certificates do not know needs a confirmation.
 class TEditorCampCalificativ : public TEditorCampEdit
 {
     Q_OBJECT
 public:
     explicit TEditorCampCalificativ(QWidget *Owner = nullptr) : TEditorCampEdit(Owner) {}
-    bool PotSalva() override { return true; }
+    bool PotSalva() override;
+
+    // The word grades a certificate may print.
+    static const QStringList &Calificative();
+    // One of them, whatever the case and the blanks around and between its words.
+    static bool EsteCalificativCunoscut(const QString &Text);
+    // The question before keeping a text that no certificate will print.
+    static bool ConfirmaNecunoscut(const QString &Text, bool siNota);
 };

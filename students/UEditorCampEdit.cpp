@@ -16,7 +16,10 @@ void TEditorCampEdit::IncarcaCamp(const QString &CodFormular, const QString &Cod
     const QString v = CitesteTextul(AsociatCu, IdElev, IdInregistrare);
     if (!v.isNull())
         RzEdit1->setText(v);
+    MemoreazaIncarcarea();
 }
+
+QString TEditorCampEdit::ValoareAfisata() const { return RzEdit1->text(); }
 
 void TEditorCampEdit::SalveazaCamp(int IdElev, int IdInregistrare, const QString &AsociatCu)
 {

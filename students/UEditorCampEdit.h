@@ -17,4 +17,7 @@ public:
 
     static const int LungimeMaxima = 64;
     QLineEdit *RzEdit1 = nullptr;
+
+protected:
+    QString ValoareAfisata() const override;
 };

@@ -26,7 +26,15 @@ void TEditorCampNota::IncarcaCamp(const QString &CodFormular, const QString &Cod
     // Missing, unreadable and zero grades all show as an empty edit.
     if (KelNumEdit1->CuDouaZecimale() == 0)
         KelNumEdit1->SetText(QString());
+    // A stored text that is no number stays stored until the user types a grade; say what it is.
+    KelNumEdit1->setToolTip(CitesteNota(v).Fel == TNotaCitita::Text
+                                ? QStringLiteral("Valoarea stocata \"%1\" nu este o nota; ramane asa daca nu scrieti "
+                                                 "alta.").arg(v)
+                                : QString());
+    MemoreazaIncarcarea();
 }
+
+QString TEditorCampNota::ValoareAfisata() const { return KelNumEdit1->Text(); }
 
 bool TEditorCampNota::PotSalva()
 {
@@ -54,47 +62,52 @@ void TEditorCampNota::Goleste() { KelNumEdit1->SetText(QString()); }
 namespace {
 bool EsteCifra(QChar C) { return C >= QLatin1Char('0') && C <= QLatin1Char('9'); }
 bool EsteSeparator(QChar C) { return C == QLatin1Char(',') || C == QLatin1Char('.'); }
-// The decimal digits as hundredths: padded on the right to two, cut to two.
-qint64 Sutimi(const QString &Zecimale) { return Zecimale.leftJustified(2, QLatin1Char('0'), true).toLongLong(); }
+
+// The digits from i on, at most `maxim` of them; false when there are more.
+bool Cifre(const QString &t, qsizetype &i, int maxim, QString &cifre)
+{
+    while (i < t.size() && EsteCifra(t[i]))
+        cifre += t[i++];
+    return cifre.size() <= maxim;
+}
+void SaraBlancuri(const QString &t, qsizetype &i)
+{
+    while (i < t.size() && t[i].isSpace())
+        ++i;
+}
 } // namespace
+
+TEditorCampNota::TNotaCitita TEditorCampNota::CitesteNota(const QString &Text)
+{
+    const QString t = Text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const TNotaCitita text{TNotaCitita::Text, 0};
+    QString intregi, zecimale;
+    qsizetype i = 0;
+    if (!Cifre(t, i, 2, intregi) || intregi.isEmpty())
+        return text;
+    SaraBlancuri(t, i);
+    if (i < t.size() && EsteSeparator(t[i])) {
+        ++i;
+        SaraBlancuri(t, i);
+        if (!Cifre(t, i, 2, zecimale))
+            return text;
+    }
+    if (i != t.size())
+        return text;
+    // At most four digits: no overflow whatever the text.
+    return {TNotaCitita::Numar, intregi.toLongLong() * 10000 + zecimale.leftJustified(2, QLatin1Char('0')).toLongLong() * 100};
+}
 
 qint64 TEditorCampNota::TextInNota(const QString &Text)
 {
-    QString intregi, zecimale;
-    int stare = 0;
-    for (const QChar c : Text) {
-        if (EsteCifra(c)) {
-            if (stare == 0)
-                intregi += c;
-            else if (stare == 1)
-                zecimale += c;
-        } else if (EsteSeparator(c)) {
-            ++stare;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const qint64 i = intregi.toLongLong(&ok);
-    return (ok ? i : 0) * 10000 + Sutimi(zecimale) * 100;
+    const TNotaCitita n = CitesteNota(Text);
+    return n.Fel == TNotaCitita::Numar ? n.ZeciMii : 0;
 }
 
 bool TEditorCampNota::EsteNotaValida(const QString &Text)
 {
-    QString intregi, zecimale;
-    int separatori = 0;
-    for (const QChar c : Text) {
-        if (EsteSeparator(c))
-            ++separatori;
-        else if (EsteCifra(c) && separatori == 0)
-            intregi += c;
-        else if (EsteCifra(c) && separatori == 1)
-            zecimale += c;
-        else if (!EsteCifra(c) && c.unicode() > ' ')
-            return false;   // "clasa a 9-a" is a text, not the grade 9
-    }
-    if (separatori > 1 || intregi.size() > 2 || zecimale.size() > 2)
-        return false;
-    const qint64 n = (intregi + zecimale.leftJustified(2, QLatin1Char('0'))).toLongLong();
-    return n >= 500 && n <= 1000;
+    const TNotaCitita n = CitesteNota(Text);
+    return n.Fel == TNotaCitita::Numar && n.ZeciMii >= 50000 && n.ZeciMii <= 100000;
 }

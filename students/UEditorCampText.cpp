@@ -114,13 +114,18 @@ void TEditorCampText::IncarcaCamp(const QString &CodFormular, const QString &Cod
     RzComboBox1->setEditText(v.isNull() ? QString() : v);
     RzComboBox1->lineEdit()->deselect();
     RzComboBox1->lineEdit()->setCursorPosition(RzComboBox1->currentText().size());
+    MemoreazaIncarcarea();
 }
 
 bool TEditorCampText::PotSalva()
 {
-    RzComboBox1->setEditText(DecodeDiacritics(RzComboBox1->currentText()));
+    // A stored "@" stays as it is unless the user edits the text.
+    if (Modificat())
+        RzComboBox1->setEditText(DecodeDiacritics(RzComboBox1->currentText()));
     return true;
 }
+
+QString TEditorCampText::ValoareAfisata() const { return RzComboBox1->currentText(); }
 
 void TEditorCampText::SalveazaCamp(int IdElev, int IdInregistrare, const QString &AsociatCu)
 {

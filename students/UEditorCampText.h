@@ -32,6 +32,7 @@ public:
 
 protected:
     bool eventFilter(QObject *Obiect, QEvent *Eveniment) override;
+    QString ValoareAfisata() const override;
 
 private:
     bool SugestiiDeschise() const;

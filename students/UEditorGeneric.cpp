@@ -79,6 +79,14 @@ QString TEditorGeneric::ValoareAfisata() const
     return QString();
 }
 
+bool TEditorGeneric::Modificat() const { return !m_incarcat || ValoareAfisata() != m_afisatLaIncarcare; }
+
+void TEditorGeneric::MemoreazaIncarcarea()
+{
+    m_afisatLaIncarcare = ValoareAfisata();
+    m_incarcat = true;
+}
+
 int TEditorGeneric::IdEfectiv(const QString &AsociatCu, int IdElev, int IdInregistrare)
 {
     return AsociatCu == QLatin1String("ELEVI") ? IdElev : IdInregistrare;
@@ -115,6 +123,8 @@ QString TEditorGeneric::CitesteTextul(const QString &AsociatCu, int IdElev, int 
 void TEditorGeneric::SalveazaTextul(int IdElev, int IdInregistrare, const QString &AsociatCu, const QString &Text,
                                     int N)
 {
+    if (!Modificat())
+        return;
     TColoaneValoare coloane{{QStringLiteral("VALOARE_TEXT"), TextDeSalvat(Text, N)}, {QStringLiteral("VALOARE_NUM"), 0}};
     TQuery &q2 = DM->Q2;
     TInchide inchide2(q2);

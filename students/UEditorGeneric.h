@@ -66,6 +66,12 @@ public:
     int GetLatimeSugerata() const { return m_latimeSugerata; }
     void SetLatimeSugerata(int Value) { m_latimeSugerata = Value; }
 
+    // Whether the value differs from the one loaded. An unchanged value is not written, so
+    // its stored text stays as it is, byte for byte, whatever the editor made of it on screen.
+    virtual bool Modificat() const;
+    // The end of a load: what the control shows now stands for the stored value.
+    void MemoreazaIncarcarea();
+
     QString CodFormular() const { return m_codFormular; }
     QString CodPagina() const { return m_codPagina; }
     QString CodCamp() const { return m_codCamp; }
@@ -82,7 +88,8 @@ protected:
     void PuneControl(QWidget *Control);
     // The stored text of the bound field, null when there is no row or it is null.
     QString CitesteTextul(const QString &AsociatCu, int IdElev, int IdInregistrare);
-    // Inserts or updates the row of the bound field with Text trimmed and cut to N.
+    // Inserts or updates the row of the bound field with Text trimmed and cut to N, unless the
+    // value was not changed.
     void SalveazaTextul(int IdElev, int IdInregistrare, const QString &AsociatCu, const QString &Text, int N);
 
 private:
@@ -94,6 +101,8 @@ private:
     int m_idElev = -1;
     QString m_asociatCu;
     int m_latimeSugerata = 0;
+    bool m_incarcat = false;
+    QString m_afisatLaIncarcare;
     QVBoxLayout *m_client = nullptr;
 };
 

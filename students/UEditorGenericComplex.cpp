@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // A widget whose controls stack from the top, each below those already there.
@@ -339,7 +340,9 @@ void TEditorGenericComplex::Configureaza(int IdElev, int IdInregistrare, const Q
     const QWidgetList campuri = OrdineaCampurilor();
     for (qsizetype i = 1; i < campuri.size(); ++i)
         QWidget::setTabOrder(campuri[i - 1], campuri[i]);
-    m_valoriIncarcate = ValoriAfisate();
+    // What the editors show now is what was loaded: closing without a change asks nothing.
+    for (TEditorGeneric *e : Editoare)
+        e->MemoreazaIncarcarea();
 }
 
 QWidgetList TEditorGenericComplex::OrdineaCampurilor() const
@@ -349,14 +352,6 @@ QWidgetList TEditorGenericComplex::OrdineaCampurilor() const
         if (QLayout *l = PC->widget(i)->layout())
             AdaugaDinLayout(l, campuri);
     return campuri;
-}
-
-QStringList TEditorGenericComplex::ValoriAfisate() const
-{
-    QStringList v;
-    for (const TEditorGeneric *e : Editoare)
-        v << e->ValoareAfisata();
-    return v;
 }
 
 void TEditorGenericComplex::MergiLa(QWidget *Camp, Qt::FocusReason Motiv)
@@ -384,7 +379,10 @@ void TEditorGenericComplex::Focuseaza(TEditorGeneric *Editor)
         }
 }
 
-bool TEditorGenericComplex::Modificat() const { return ValoriAfisate() != m_valoriIncarcate; }
+bool TEditorGenericComplex::Modificat() const
+{
+    return std::any_of(Editoare.cbegin(), Editoare.cend(), [](const TEditorGeneric *e) { return e->Modificat(); });
+}
 
 bool TEditorGenericComplex::focusNextPrevChild(bool next)
 {

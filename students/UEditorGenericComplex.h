@@ -52,7 +52,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QStringList ValoriAfisate() const;
     void MergiLa(QWidget *Camp, Qt::FocusReason Motiv);
 
     QWidget *ContainerPentru(const QString &Formular, const QString &Grup, const QString &CodLinie);
@@ -65,5 +64,4 @@ private:
     // Only while Configureaza runs.
     TListaFrmGrup *m_grupuri = nullptr;
     QMap<QString, TLinieGrupare *> *m_linii = nullptr;   // by line key in lower case
-    QStringList m_valoriIncarcate;
 };

@@ -1,6 +1,6 @@
 #include "UEditorGenericNotaSauCalificativ.h"
+#include "UEditorCampCalificativ.h"
 #include "UEditorCampNota.h"
-#include "UPrompter.h"
 
 #include <QLineEdit>
 
@@ -9,11 +9,6 @@ TEditorGenericNotaSauCalificativ::TEditorGenericNotaSauCalificativ(QWidget *Owne
 bool TEditorGenericNotaSauCalificativ::PotSalva()
 {
     const QString t = RzEdit1->text();
-    bool cifre = false;
-    for (const QChar c : t)
-        cifre = cifre || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-    if (!cifre || TEditorCampNota::EsteNotaValida(t))
-        return true;
-    return UI::Confirma(QStringLiteral("Textul introdus ar putea fi o nota (include cifre) dar va fi tiparit ca un "
-                                       "calfiicativ!\r\nContinuati?"));
+    return t.trimmed().isEmpty() || TEditorCampNota::EsteNotaValida(t) || TEditorCampCalificativ::EsteCalificativCunoscut(t)
+           || TEditorCampCalificativ::ConfirmaNecunoscut(t, true);
 }

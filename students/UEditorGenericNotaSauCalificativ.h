@@ -1,7 +1,7 @@
 #pragma once
 #include "UEditorCampEdit.h"
 
-// A grade or a word grade in one text; digits that do not make a grade need a confirmation.
+// A grade or a word grade in one text; a text that is neither needs a confirmation.
 class TEditorGenericNotaSauCalificativ : public TEditorCampEdit
 {
     Q_OBJECT

@@ -3,21 +3,17 @@
 #include "TBazaTest.h"
 #include "TCititorPdf.h"
 #include "TPozitiePdf.h"
+#include "TRulareProgram.h"
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
 #include "UExportPdf.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 const QString Cnp = QStringLiteral("1900101123457");
 
-struct TRulare
-{
-    int Cod = -1;
-    QString Iesire, Erori;
-};
+using TRulare = TRulareProgram;
 } // namespace
 
 // The program run from a script: "certavo --export-pdf ...", without a display, in a program
@@ -31,18 +27,7 @@ class TstLinieComanda : public QObject
 
     TRulare Ruleaza(const QStringList &argumente)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // No display and no platform chosen: the program must manage on its own.
-        for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(v));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Cale(QStringLiteral("settings")));
-        p.setProcessEnvironment(env);
-        p.start(Cale(QStringLiteral("certavo")), argumente);
-        if (!p.waitForFinished(120000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-                QString::fromLocal8Bit(p.readAllStandardError())};
+        return RuleazaProgram(Cale(QStringLiteral("certavo")), argumente, Cale(QStringLiteral("settings")));
     }
 
     // Students with a short value in every field of their own, so each area shows one word.
@@ -60,7 +45,10 @@ class TstLinieComanda : public QObject
                 const QStringList p = c.toString().split(QLatin1Char('|'));
                 if (p[3] == QLatin1String("NOTA"))
                     continue;
+                // A year goes in one box after the "200" of the form.
+                const bool an = p[2].contains(QLatin1String("ANUL")) || p[2].contains(QLatin1String("AN_SESIUNE"));
                 const QString v = p[3] == QLatin1String("CNP") ? QString(Cnp).replace(12, 1, QString::number(id))
+                                  : an                         ? QStringLiteral("2009")
                                                                : QStringLiteral("V%1e%2").arg(++k).arg(id);
                 sql << QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, "
                                       "VALOARE_NUM, ID_ELEVI) values ('%1', '%2', '%3', '%4', 0, %5)")
@@ -141,12 +129,14 @@ private Q_SLOTS:
             const TFormularDePrintat *s = w->Suprafete().at(pagini[k]);
             const TCalibrarePagina c = reg.Calibrare(pagini[k]);
             QCOMPARE(c.Rotit, pagini[k] == 1 ? oglindaVerso != QLatin1String("N") : oglindaFata == QLatin1String("D"));
+            // A proof stays upright whatever the page's turn.
+            const bool rotit = c.Rotit && !proba;
             int verificate = 0;
             for (const TFormularTextArea *a : s->TextAreas()) {
                 // A grade pair left without a grade holds a blank.
                 if (a->Text().trimmed().isEmpty())
                     continue;
-                const double d = AbatereText(citite[k], a, c.Stanga + s->DeltaStanga(), c.Sus + s->DeltaSus(), c.Rotit);
+                const double d = AbatereText(citite[k], a, c.Stanga + s->DeltaStanga(), c.Sus + s->DeltaSus(), rotit);
                 QVERIFY2(d >= 0 && d < 0.2, qPrintable(QStringLiteral("%1 \"%2\": %3 mm").arg(a->objectName(), a->Text()).arg(d)));
                 abatere = std::max(abatere, d);
                 ++verificate;

@@ -91,7 +91,8 @@ class TstOprire : public QObject
         return ceas.elapsed();
     }
 
-    // n students, each with a short text in every text field of its own.
+    // n students, each with a short text in every text field of its own (a year where the
+    // field is one, so every page passes the check before printing).
     void Elevi(int n)
     {
         m_b->Porneste();
@@ -99,7 +100,8 @@ class TstOprire : public QObject
                                      "from RDB$TYPES a cross join RDB$TYPES b")
                           .arg(n),
                       QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, ID_ELEVI) "
-                                     "select p.COD_FORMULAR, p.COD_PAGINA, p.COD_CAMP, 'Elev ' || e.ID_ELEVI, e.ID_ELEVI "
+                                     "select p.COD_FORMULAR, p.COD_PAGINA, p.COD_CAMP, case when p.COD_CAMP containing 'AN' "
+                                     "then '2009' else 'Elev ' || e.ID_ELEVI end, e.ID_ELEVI "
                                      "from ELEVI e cross join PROFIL_DIPLOMA p where p.ASOCIAT_CU = 'ELEVI' and "
                                      "p.TIP_DE_DATE = 'TEXT' and coalesce(trim(p.SIMILAR_CU), '') = ''")});
         m_b->Opreste();

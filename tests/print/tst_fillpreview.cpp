@@ -3,11 +3,13 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "TemplateForm.h"
+#include "UCapabilitatiImprimanta.h"
 #include "UEroare.h"
 #include "UListaElevi.h"
 #include "UPrintCertificatAbsolvireZEZ.h"
 #include "UPrintCertificatCalificareProfesionalaNivel1.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -187,6 +189,72 @@ private Q_SLOTS:
         a->SetDenumire3(denumire3);
         FillPreview(&w, 1);
         QCOMPARE(a->Text(), text);
+    }
+
+    // Preview equals paper: on screen the font cell never exceeds its area, at zoom 100 and after
+    // "Mareste" twice, with the layout's fonts and with an 8 mm font chosen for every area; it is
+    // the cell the paper starts from, within a pixel of each.
+    void fontCellAsOnPaper_data()
+    {
+        QTest::addColumn<bool>("zez");
+        QTest::addColumn<bool>("mare");
+        QTest::newRow("zez") << true << false;
+        QTest::newRow("zez, 8 mm") << true << true;
+        QTest::newRow("calificare") << false << false;
+        QTest::newRow("calificare, 8 mm") << false << true;
+    }
+    void fontCellAsOnPaper()
+    {
+        QFETCH(bool, zez);
+        QFETCH(bool, mare);
+        TListaParticularizareTextArea::Uita();
+        std::unique_ptr<TTemplate> w(zez ? static_cast<TTemplate *>(new TPrintCertificatAbsolvireZEZ)
+                                         : new TPrintCertificatCalificareProfesionalaNivel1);
+        constexpr double dpiHartie = 1200;
+        QImage hartie(1, 1, QImage::Format_RGB32);
+        hartie.setDotsPerMeterX(qRound(dpiHartie / 0.0254));
+        hartie.setDotsPerMeterY(qRound(dpiHartie / 0.0254));
+        const QRect a4(0, 0, qRound(297 * dpiHartie / 25.4), qRound(210 * dpiHartie / 25.4));
+        const TCapabilitatiImprimanta cap = TCapabilitatiImprimanta::DinDreptunghiuri(a4, a4, dpiHartie, dpiHartie);
+        int verificate = 0, taiateInainte = 0;
+        for (int pagina = 0; pagina < w->PC->count(); ++pagina) {
+            w->PC->setCurrentIndex(pagina);
+            TFormularDePrintat *s = w->SuprafataActiva();
+            for (TFormularTextArea *a : s->TextAreas()) {
+                // A text that fits any area: the cell is the one the search starts from.
+                a->SetText(QStringLiteral("."));
+                if (mare)
+                    TListaParticularizareTextArea::Instanta().FindCustomization(a, true)->NumeFontFormular =
+                        QStringLiteral("FontFormular6");
+            }
+            for (int pas = 0; pas < 3; ++pas) {
+                if (pas > 0)
+                    QTest::mouseClick(w->Mareste, Qt::LeftButton);
+                const double pixelEcranMm = 25.4 / s->ScreenDpi();
+                for (TFormularTextArea *a : s->TextAreas()) {
+                    if (!a->ParametriDesen().Font)
+                        continue;
+                    QCOMPARE(a->ParametriDesen().Font->objectName(),
+                             mare ? QStringLiteral("FontFormular6") : a->Font()->objectName());
+                    int celula = 0;
+                    const QFont f = a->FontEcran(&celula);
+                    const QString unde = QStringLiteral("%1 la zoom %2").arg(a->objectName()).arg(s->Zoom());
+                    QVERIFY2(celula <= a->height() && QFontMetrics(f, a).height() <= a->height(), qPrintable(unde));
+                    const std::optional<TFormularTextArea::TTextTiparit> t = a->MasoaraTiparit(cap, &hartie, 0, 0);
+                    QVERIFY(t);
+                    const double ecranMm = celula * pixelEcranMm, hartieMm = t->CelulaInitiala * 25.4 / dpiHartie;
+                    QVERIFY2(std::abs(ecranMm - hartieMm) <= pixelEcranMm + 25.4 / dpiHartie,
+                             qPrintable(unde + QStringLiteral(": ecran %1 mm, hartie %2 mm").arg(ecranMm).arg(hartieMm)));
+                    taiateInainte += TFormularDePrintat::MmToPixels(s->ScreenDpi(), a->ParametriDesen().Font->Size())
+                                     > a->height();
+                    ++verificate;
+                }
+            }
+        }
+        QVERIFY(verificate > 150);
+        // The layouts have areas lower than their font, more so with 8 mm: the cap is at work.
+        QVERIFY(taiateInainte > 0);
+        TListaParticularizareTextArea::Uita();
     }
 
     void zoom()

@@ -5,6 +5,7 @@
 #include "TDirectorTest.h"
 #include "UEroare.h"
 #include "UIncarcaMachete.h"
+#include "UVerificarePagina.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -102,6 +103,58 @@ class TstIncarcaMachete : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { TListaParticularizareTextArea::Uita(); }
+
+    // What the page check reads from the layouts: the fields a certificate needs, the "200" printed
+    // before the year boxes, and fonts that never start below the readable size on paper, so a
+    // text that fits is never taken for a shrunk one.
+    void checkDataInLayouts_data()
+    {
+        QTest::addColumn<QString>("fisier");
+        QTest::addColumn<QStringList>("necesare");
+        QTest::addColumn<int>("ani");
+        const QString ccp = QStringLiteral("CertificatCalificareProfesionalaNivel 1");
+        QTest::newRow("ZEZ") << Machete::ZEZ
+                             << QStringList{"Certavo.FATA.A_NUME", "Certavo.FATA.C_CNP", "Certavo.FATA.C_UNITATEA_L1",
+                                            "Certavo.FATA.A_COD_SIRUES", "Certavo.FATA.A_CALIFICARE_L1"}
+                             << 2;
+        QTest::newRow("CCPN1") << Machete::CCPN1
+                               << QStringList{ccp + ".FATA.C_NUME_L1", "Certavo.FATA.A_CNP", "Certavo.FATA.A_UNITATEA",
+                                              ccp + ".FATA.C_AN_SESIUNE", ccp + ".SPATE.A_NOTA_L1",
+                                              ccp + ".SPATE.C_REZULTAT", ccp + ".SPATE.A_SESIUNEA"}
+                               << 6;
+    }
+    void checkDataInLayouts()
+    {
+        QFETCH(QString, fisier);
+        QFETCH(QStringList, necesare);
+        QFETCH(int, ani);
+        TDirectorTest dir;
+        QWidget w;
+        const TMacheta m = IncarcaMacheta(TDirectorTest::DinBuild(QStringLiteral("layouts/") + fisier), &w);
+        QStringList gasite;
+        int pretiparite = 0;
+        for (const TPaginaMacheta &p : m.Pagini)
+            for (const TFormularTextArea *a : p.Suprafata->TextAreas()) {
+                if (a->Necesar() && !gasite.contains(a->Denumire1()))
+                    gasite << a->Denumire1();
+                if (!a->Pretiparit().isEmpty()) {
+                    QCOMPARE(a->Pretiparit(), QStringLiteral("200"));
+                    QCOMPARE(a->Denumire2(), QStringLiteral("4"));
+                    ++pretiparite;
+                }
+                if (a->Font()) {
+                    const double inceput = std::min(a->Font()->Size(), a->_Height());
+                    QVERIFY2(inceput >= VerificarePagina::CelulaMinimaMm, qPrintable(a->objectName()));
+                }
+            }
+        for (const QString &c : necesare)
+            QVERIFY2(gasite.contains(c), qPrintable(c));
+        QCOMPARE(pretiparite, ani);
+        // The fonts a customization may choose start readable too.
+        for (const TFontFormular *f : m.Fonturi)
+            if (f->objectName().startsWith(QLatin1String("FontFormular")))
+                QVERIFY(f->Size() >= VerificarePagina::CelulaMinimaMm);
+    }
 
     void layoutsMatchTables_data()
     {

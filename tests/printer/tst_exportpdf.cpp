@@ -10,6 +10,7 @@
 #include "UAllStuffReg.h"
 #include "UExportPdf.h"
 #include "UInstalareTiparire.h"
+#include "UListaConstatari.h"
 #include "UListaElevi.h"
 #include "UPrintCertificatCalificareProfesionalaNivel1.h"
 #include "USalveazaPdf.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -64,7 +66,7 @@ class TstExportPdf : public QObject
         };
         for (int i = 1; i <= n; ++i) {
             sql << QStringLiteral("insert into ELEVI (ID_ELEVI) values (%1)").arg(i) << valoare("C_NUME", Nume(i), i)
-                << valoare("C_ABREVIERE", i == gresit ? QStringLiteral("9,50") : QStringLiteral("dl"), i);
+                << valoare("C_ABREVIERE", i == gresit ? QStringLiteral("9,50") : QStringLiteral("Admis"), i);
         }
         m_b->Executa(sql);
     }
@@ -94,7 +96,8 @@ private Q_SLOTS:
     void cleanup() { m_b.reset(); }
 
     // Selected in reverse, printed in list order: one job, one page per student, the paper
-    // prompt asked once; a failing student is listed and skipped; "Renunt" stops after the page.
+    // prompt asked once; a failing student is listed before the prompt and skipped; "Renunt"
+    // stops after the page.
     void lot_data()
     {
         QTest::addColumn<int>("gresit");
@@ -132,6 +135,20 @@ private Q_SLOTS:
             Apasa(d);
             return d->result();
         };
+        // Every page has warnings (its school is not filled in), the failing one an error too.
+        QString rezumat;
+        QStringList erori;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *c = qobject_cast<TListaConstatari *>(d);
+            if (!c)
+                return 0;
+            rezumat = c->LabelRezumat->text();
+            for (const QString &l : c->Linii())
+                if (l.section(QLatin1Char('|'), 1, 1) == QLatin1String("Eroare"))
+                    erori << l;
+            Apasa(d);
+            return d->result();
+        };
         p.Dialoguri << [&](QDialog *d) {
             if (opreste)
                 QTimer::singleShot(0, &l, [&l] {
@@ -146,7 +163,11 @@ private Q_SLOTS:
         pr.setOutputFileName(QString());
 
         QCOMPARE(pagineOferite, (QStringList{"Fata", "Verso"}));
-        QCOMPARE(p.DialoguriDeschise.size(), 2);
+        QCOMPARE(p.DialoguriDeschise.size(), 3);
+        QCOMPARE(rezumat, QStringLiteral("Din 30 elevi: %1 nu se pot tipari (erori), %2 au avertismente. Tiparesc paginile "
+                                         "celorlalti %2 elevi?")
+                              .arg(gresit > 0 ? 1 : 0)
+                              .arg(gresit > 0 ? 29 : 30));
         QCOMPARE(p.Erori, QStringList());
         QCOMPARE(TitluPdf(fisier), QStringLiteral("Diploma de examen national - fata"));
         const QList<TPaginaPdf> citite = CitestePaginiPdf(fisier);
@@ -165,15 +186,15 @@ private Q_SLOTS:
         }
         QCOMPARE(gasite, asteptate);
         if (gresit > 0) {
-            QCOMPARE(p.Avertizari.size(), 1);
-            QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Nu s-a tiparit nimic pentru 1 din 30 elevi:\n")
-                                                     + Nume(gresit)),
-                     qPrintable(p.Avertizari.first()));
-            QVERIFY(p.Avertizari.first().contains(QStringLiteral("specifica un camp \"NOTA\"")));
+            QCOMPARE(erori.size(), 1);
+            QVERIFY2(erori.first().startsWith(Nume(gresit)), qPrintable(erori.first()));
+            QVERIFY(erori.first().contains(QStringLiteral("specifica un camp \"NOTA\"")));
         } else {
-            QCOMPARE(p.Avertizari, QStringList());
+            QCOMPARE(erori, QStringList());
         }
-        QCOMPARE(p.Mesaje, opreste ? QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din 30 elevi.")}
+        QCOMPARE(p.Avertizari, QStringList());
+        QCOMPARE(p.Mesaje, opreste ? QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din %1 elevi.")
+                                                     .arg(gresit > 0 ? 29 : 30)}
                                    : QStringList());
     }
 
@@ -214,8 +235,13 @@ private Q_SLOTS:
         };
         const QString fisier = m_b->Director().Cale(QStringLiteral("salvat"));
         p.Fisiere << fisier;
+        // The page lacks its school: asked once, before the file is named.
+        p.Raspunsuri << true;
         QTest::mouseClick(w.SalveazaPdf, Qt::LeftButton);
         QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari.first().startsWith(QStringLiteral("Verificati inainte de a salva PDF-ul:")),
+                 qPrintable(p.Intrebari.first()));
         QCOMPARE(p.Filtre, QStringList{QStringLiteral("Fisiere PDF (*.pdf)")});
         const QString pdf = fisier + QStringLiteral(".pdf");
         const QList<TPaginaPdf> citite = CitestePaginiPdf(pdf);
@@ -224,9 +250,19 @@ private Q_SLOTS:
                                       : QStringLiteral("Diploma de examen national - fata"));
         // The student's name where the print run puts it with the stored margins.
         const TFormularTextArea *a = w.Suprafete()[0]->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea84"));
-        QCOMPARE(a->Text(), QStringLiteral("dl"));
+        QCOMPARE(a->Text(), QStringLiteral("Admis"));
         const double d = AbatereText(citite[0], a, 2.5, -1.5, false);
         QVERIFY2(d >= 0 && d < 0.2, qPrintable(QString::number(d)));
+        // The back page prints turned, but its proof reads upright: an empty grade's "----" lies
+        // where the layout has it, with the back page's margins.
+        if (toate) {
+            const TFormularTextArea *nota = w.Suprafete()[1]->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea169"));
+            QCOMPARE(nota->Text(), QStringLiteral("----"));
+            const TCalibrarePagina verso = TAllStuffReg().Calibrare(1);
+            QVERIFY(verso.Rotit);
+            const double dv = AbatereText(citite[1], nota, verso.Stanga, verso.Sus, !proba);
+            QVERIFY2(dv >= 0 && dv < 0.2, qPrintable(QString::number(dv)));
+        }
         // Only the proof carries the scan of the blank form.
         const double acoperire = Acoperire(pdf);
         QVERIFY2(proba ? acoperire > 0.5 : acoperire < 0.05, qPrintable(QString::number(acoperire)));
@@ -255,6 +291,7 @@ private Q_SLOTS:
         };
         const QString fisier = m_b->Director().Cale(cale);
         p.Fisiere << fisier;
+        p.Raspunsuri << true;
         const QStringList inainte = QDir(m_b->Director().Cale()).entryList(QDir::Files | QDir::NoDotAndDotDot);
         QTest::mouseClick(w.SalveazaPdf, Qt::LeftButton);
         QCOMPARE(p.Erori.size(), 1);

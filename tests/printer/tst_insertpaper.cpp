@@ -78,7 +78,7 @@ struct TImprimanteProba : TImprimante
     }
 };
 
-// A page of the ZEZ certificate with a word in every area.
+// A page of the ZEZ certificate with a letter in every area.
 struct TPaginaZez
 {
     QWidget w;
@@ -87,8 +87,9 @@ struct TPaginaZez
     TPaginaZez() : m(IncarcaMacheta(TDirectorTest::DinBuild(QStringLiteral("layouts/") + Machete::ZEZ), &w))
     {
         s = m.Pagini[0].Suprafata;
+        // One letter fits every box, so the check before printing has nothing to ask.
         for (TFormularTextArea *a : s->TextAreas())
-            a->SetText(QStringLiteral("T") + a->objectName().mid(16));
+            a->SetText(QStringLiteral("T"));
     }
 };
 
@@ -615,9 +616,14 @@ private Q_SLOTS:
             margineAfisata = static_cast<TInsertPaperForm *>(d)->EditMargineStanga->text();
             return Raspunde(QStringLiteral("2,5"), QStringLiteral("-1,5"), mirror)(d);
         };
+        // Three characters in a one-digit box shrink: the check asks once before the prompt.
+        p.Raspunsuri << true;
         PrintPage(s, pagina, pr, neimprimabil);
         QCOMPARE(margineAfisata, QStringLiteral("9"));
         QVERIFY(p.Erori.isEmpty());
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari.first().startsWith(QStringLiteral("Verificati inainte de a tipari pagina:")),
+                 qPrintable(p.Intrebari.first()));
 
         TAllStuffReg r;
         QCOMPARE(pagina == 1 ? r.MargineStangaVerso : r.MargineStangaFata, 2.5);

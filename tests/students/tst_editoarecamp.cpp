@@ -343,7 +343,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("tip");
         QTest::newRow("CF") << 0;
         QTest::newRow("SIRUES") << 1;
-        QTest::newRow("CALIFICATIV") << 2;
     }
     void CfSiSiruesFaraVerificari()
     {
@@ -352,10 +351,8 @@ private Q_SLOTS:
         std::unique_ptr<TEditorCampEdit> e;
         if (tip == 0)
             e = std::make_unique<TEditorCampCF>();
-        else if (tip == 1)
-            e = std::make_unique<TEditorCampSirues>();
         else
-            e = std::make_unique<TEditorCampCalificativ>();
+            e = std::make_unique<TEditorCampSirues>();
         Valoare(7, QStringLiteral("vechi"));
         Incarca(*e);
         QCOMPARE(e->RzEdit1->text(), QStringLiteral("vechi"));
@@ -370,45 +367,60 @@ private Q_SLOTS:
 
     // ---- grades
 
-    void TextInNota_data()
+    // One reader: the number a text holds and whether it is a valid grade never disagree, and
+    // no text overflows.
+    void NotaCitita_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("nota");
-        QTest::newRow("9,5") << "9,5" << qint64(95000);
-        QTest::newRow("9.5") << "9.5" << qint64(95000);
-        QTest::newRow("9,567 cut") << "9,567" << qint64(95600);
-        QTest::newRow("10") << "10" << qint64(100000);
-        QTest::newRow("9,50") << "9,50" << qint64(95000);
-        QTest::newRow("leading blank") << " 9,5" << qint64(0);
-        QTest::newRow("letter first") << "a9" << qint64(0);
-        QTest::newRow("abc") << "abc" << qint64(0);
-        QTest::newRow("empty") << "" << qint64(0);
-        QTest::newRow("letter stops collecting") << "7,2x5" << qint64(72000);
-        QTest::newRow("digits beyond the second separator ignored") << "8,1,9" << qint64(81000);
-        QTest::newRow("only decimals") << ",75" << qint64(7500);
+        QTest::addColumn<bool>("valida");
+        const auto rand = [](const char *nume, const QString &t, qint64 n, bool v) { QTest::newRow(nume) << t << n << v; };
+        rand("9,5", "9,5", 95000, true);
+        rand("9.5", "9.5", 95000, true);
+        rand("9,50", "9,50", 95000, true);
+        rand("9.50", "9.50", 95000, true);
+        rand("5", "5", 50000, true);
+        rand("10", "10", 100000, true);
+        rand("5,00", "5,00", 50000, true);
+        rand("10,00", "10,00", 100000, true);
+        rand("07", "07", 70000, true);
+        rand("9,", "9,", 90000, true);
+        rand("blanks around", " 8 ", 80000, true);
+        rand("leading blank", " 9,5", 95000, true);
+        rand("blank before the comma", "9 ,5", 95000, true);
+        rand("blank after the comma", "9, 50", 95000, true);
+        rand("tab and no-break space", "\t9,5\u00A0", 95000, true);
+        rand("4,99", "4,99", 49900, false);
+        rand("10,01", "10,01", 100100, false);
+        rand("10,50", "10,50", 105000, false);
+        rand("0", "0", 0, false);
+        rand("three decimals", "9,555", 0, false);
+        rand("three digits", "100", 0, false);
+        rand("overflow", "123456789012345678901234567890", 0, false);
+        rand("overflow in decimals", "9,123456789012345678901234567890", 0, false);
+        rand("two separators", "9,5,1", 0, false);
+        rand("two separators, second digits", "8,1,9", 0, false);
+        rand("only decimals", ",75", 0, false);
+        rand("minus", "-7", 0, false);
+        rand("plus", "+7", 0, false);
+        rand("letter first", "a9", 0, false);
+        rand("letter after", "9a", 0, false);
+        rand("letter inside", "7,2x5", 0, false);
+        rand("blank between digits", "1 0", 0, false);
+        rand("word", "abc", 0, false);
+        rand("qualifier", "Admis", 0, false);
+        rand("sentence", "clasa a 9-a", 0, false);
+        rand("empty", "", 0, false);
+        rand("blanks", "   ", 0, false);
     }
-    void TextInNota()
+    void NotaCitita()
     {
         QFETCH(QString, text);
         QFETCH(qint64, nota);
-        QCOMPARE(TEditorCampNota::TextInNota(text), nota);
-    }
-
-    void EsteNotaValida_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valida");
-        for (const char *t : {"5", "9,5", "9.50", "10", "9 ,5", "5,00", "10,00", "07"})
-            QTest::newRow(t) << QString::fromLatin1(t) << true;
-        // Letters or signs around digits make a text, not a grade.
-        for (const char *t : {"4,99", "10,01", "9,555", "100", "9,5,1", "abc", "", "0", ",9", "clasa a 9-a", "9a", "-9"})
-            QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
-    }
-    void EsteNotaValida()
-    {
-        QFETCH(QString, text);
         QFETCH(bool, valida);
+        QCOMPARE(TEditorCampNota::TextInNota(text), nota);
         QCOMPARE(TEditorCampNota::EsteNotaValida(text), valida);
+        QCOMPARE(valida, nota >= 50000 && nota <= 100000);
     }
 
     void NotaTastata_data()
@@ -460,6 +472,11 @@ private Q_SLOTS:
         QTest::newRow("9,5") << "9,5" << "9,50";
         QTest::newRow("8.25") << "8.25" << "8,25";
         QTest::newRow("4") << "4" << "4,00";
+        QTest::newRow("blank after the comma") << "9, 50" << "9,50";
+        QTest::newRow("blanks around") << " 8 " << "8,00";
+        QTest::newRow("minus") << "-7" << "";
+        QTest::newRow("qualifier") << "Admis" << "";
+        QTest::newRow("overflow") << "123456789012345678901" << "";
     }
     void NotaIncarcata()
     {
@@ -481,11 +498,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("poate");
         QTest::addColumn<int>("intrebari");
         QTest::newRow("qualifier") << "Foarte bine" << QList<bool>{} << true << 0;
+        QTest::newRow("qualifier, other case") << "foarte  BINE" << QList<bool>{} << true << 0;
         QTest::newRow("grade") << "9,50" << QList<bool>{} << true << 0;
         QTest::newRow("digits, No") << "clasa a 9-a" << QList<bool>{false} << false << 1;
         QTest::newRow("digits, Yes") << "clasa a 9-a" << QList<bool>{true} << true << 1;
         QTest::newRow("letters around a grade ask") << "nota 9" << QList<bool>{false} << false << 1;
         QTest::newRow("grade too high asks") << "10,5" << QList<bool>{false} << false << 1;
+        QTest::newRow("unknown word asks") << "dl" << QList<bool>{false} << false << 1;
         QTest::newRow("empty") << "" << QList<bool>{} << true << 0;
     }
     void NotaSauCalificativ()
@@ -499,12 +518,125 @@ private Q_SLOTS:
         QCOMPARE(PotSalvaDupaTastare(e, p, text, raspunsuri), poate);
         QCOMPARE(p.Intrebari.size(), intrebari);
         if (intrebari)
-            QCOMPARE(p.Intrebari[0], QStringLiteral("Textul introdus ar putea fi o nota (include cifre) dar va fi tiparit "
-                                                    "ca un calfiicativ!\r\nContinuati?"));
+            QCOMPARE(p.Intrebari[0],
+                     QStringLiteral("Textul \"%1\" nu este nici o nota intre 5 si 10 (cu cel mult doua zecimale), nici un "
+                                    "calificativ cunoscut (Foarte bine, Bine, Suficient, Insuficient, Admis, Respins, "
+                                    "Promovat, Nepromovat). Certificatul nu se va putea tipari cu el.\r\nContinuati?")
+                         .arg(text));
         if (poate) {
             Salveaza(e);
             QCOMPARE(Stocat().toString(), text);
         }
+    }
+
+    void Calificativ_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("intreaba");
+        QTest::newRow("known") << "Admis" << false;
+        QTest::newRow("known, blanks and case") << " promovat " << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("unknown") << "Excelent" << true;
+        QTest::newRow("grade is no qualifier") << "9,50" << true;
+    }
+    void Calificativ()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, intreaba);
+        TPrompterScriptat p;
+        TEditorCampCalificativ e;
+        QCOMPARE(PotSalvaDupaTastare(e, p, text, {false}), !intreaba);
+        QCOMPARE(p.Intrebari.size(), int(intreaba));
+        if (intreaba)
+            QVERIFY2(p.Intrebari[0].startsWith(QStringLiteral("Textul \"%1\" nu este un calificativ cunoscut (Foarte bine, ")
+                                                   .arg(text.trimmed())),
+                     qPrintable(p.Intrebari[0]));
+    }
+
+    // "Ok" on an editor nobody touched leaves the stored text as it is, byte for byte, however the
+    // editor shows it; a value the user changes is written.
+    void Neschimbat_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("stocat");      // "-": no row
+        QTest::addColumn<QString>("tastat");      // typed over the whole value before "Ok"; none: untouched
+        QTest::addColumn<QString>("salvat");      // "-": no row
+        const auto rand = [](const QString &editor, const QString &stocat, const QString &tastat, const QString &salvat) {
+            QTest::newRow(qPrintable(editor + QLatin1Char(' ') + stocat + QLatin1Char('>') + tastat))
+                << editor << stocat << tastat << salvat;
+        };
+        for (const char *t : {"9, 50", "Admis", " 8 ", "-7", "abc", "9,5", "123456789012345678901"})
+            rand(QStringLiteral("NOTA"), QString::fromLatin1(t), QString(), QString::fromLatin1(t));
+        rand(QStringLiteral("NOTA"), QStringLiteral("-"), QString(), QStringLiteral("-"));
+        rand(QStringLiteral("NOTA"), QStringLiteral("Admis"), QStringLiteral("9.5"), QStringLiteral("9,5"));
+        rand(QStringLiteral("NOTA"), QStringLiteral("9, 50"), QStringLiteral("8"), QStringLiteral("8"));
+        for (const char *t : {" admis ", "dl"})
+            rand(QStringLiteral("CALIFICATIV"), QString::fromLatin1(t), QString(), QString::fromLatin1(t));
+        for (const char *t : {"9, 50", "clasa a 9-a", " Bine "})
+            rand(QStringLiteral("NOTA sau CALIFICATIV"), QString::fromLatin1(t), QString(), QString::fromLatin1(t));
+        rand(QStringLiteral("CNP"), QStringLiteral(" 1850101123451"), QString(), QStringLiteral(" 1850101123451"));
+        rand(QStringLiteral("CNP"), QStringLiteral(" 1850101123451"), QStringLiteral("1850101123451 "),
+             QStringLiteral("1850101123451"));
+        for (const char *t : {"Bra@sov", "  doi  blancuri ", "-"})
+            rand(QStringLiteral("TEXT"), QString::fromLatin1(t), QString(), QString::fromLatin1(t));
+        rand(QStringLiteral("TEXT"), QStringLiteral("Bra@sov"), QStringLiteral("Bra@sov "), QStringLiteral("Bra\u015Fov"));
+        rand(QStringLiteral("CF"), QStringLiteral(" 12 "), QString(), QStringLiteral(" 12 "));
+        rand(QStringLiteral("SIRUES"), QStringLiteral(" 1234567890 "), QString(), QStringLiteral(" 1234567890 "));
+    }
+    void Neschimbat()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, stocat);
+        QFETCH(QString, tastat);
+        QFETCH(QString, salvat);
+        const QString lipsa = QStringLiteral("-");
+        if (stocat != lipsa)
+            Valoare(7, stocat);
+        std::unique_ptr<TEditorGeneric> e;
+        QWidget *control = nullptr;
+        if (editor == QLatin1String("NOTA")) {
+            auto *n = new TEditorCampNota;
+            control = n->KelNumEdit1;
+            e.reset(n);
+        } else if (editor == QLatin1String("TEXT")) {
+            auto *t = new TEditorCampText;
+            control = t->RzComboBox1->lineEdit();
+            e.reset(t);
+        } else {
+            TEditorCampEdit *l = nullptr;
+            if (editor == QLatin1String("CALIFICATIV"))
+                l = new TEditorCampCalificativ;
+            else if (editor == QLatin1String("NOTA sau CALIFICATIV"))
+                l = new TEditorGenericNotaSauCalificativ;
+            else if (editor == QLatin1String("CNP"))
+                l = new TEditorCampCNP;
+            else if (editor == QLatin1String("CF"))
+                l = new TEditorCampCF;
+            else
+                l = new TEditorCampSirues;
+            control = l->RzEdit1;
+            e.reset(l);
+        }
+        TPrompterScriptat p;
+        p.Raspunsuri << true << true;
+        Incarca(*e);
+        if (!tastat.isEmpty()) {
+            e->show();
+            QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+            e->activateWindow();
+            control->setFocus();
+            QTRY_VERIFY(control->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            QTest::keyClicks(QApplication::focusWidget(), tastat);
+        }
+        QCOMPARE(e->Modificat(), !tastat.isEmpty());
+        QVERIFY(e->PotSalva());
+        Salveaza(*e);
+        const QVariant v = Stocat();
+        QCOMPARE(v.isNull() ? lipsa : v.toString(), salvat);
+        QVERIFY(p.Avertizari.isEmpty());
     }
 };
 

@@ -121,7 +121,13 @@ private Q_SLOTS:
         e.RzEdit1->setText(tastat);
         Salveaza(e, 7, -1, QStringLiteral("ELEVI"));
         const QVariantList r = Rand(QStringLiteral("VALOARE_TEXT"));
-        QCOMPARE(r.size(), 1);   // a row exists even for an empty value
+        // A typed value gets its row even when it is saved empty; an empty editor nobody typed in
+        // has nothing to write.
+        if (tastat.isEmpty()) {
+            QCOMPARE(r.size(), 0);
+            return;
+        }
+        QCOMPARE(r.size(), 1);
         QCOMPARE(r[0].toString(), stocat);
     }
 

@@ -1,0 +1,36 @@
+#pragma once
+#include "UVerificarePagina.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TFormularDePrintat;
+class TTemplate;
+
+// The check of one student's chosen pages after a fill of the window.
+struct TVerificareElev
+{
+    int IdElev = -1;
+    QString EroareUmplere;                // the fill failed: nothing of the student can print
+    QList<TVerificarePagina> Pagini;
+
+    // Whether the student's pages must not print; strict refuses warnings too.
+    bool Refuzat(bool strict = false) const;
+    bool AreAvertismente() const;
+    // One line per finding of that severity ("Verso - field: problem"); a failed fill is an error.
+    QStringList Linii(TConstatare::TGravitate g) const;
+};
+
+// Fills the window for the student and checks the given pages (tab indexes).
+TVerificareElev VerificaElevul(TTemplate *fereastra, const QList<int> &pagini, int idElev);
+
+// One line per finding of the pages, of that severity.
+QStringList LiniiConstatari(const QList<TVerificarePagina> &verificari, TConstatare::TGravitate g);
+
+// Before pages of the preview are written: with errors they are refused and the errors named;
+// with warnings only, the user is asked once. ce names the action ("tipari pagina").
+bool AcceptaPaginile(const QList<TVerificarePagina> &verificari, const QString &ce);
+
+// The same for one filled page of a preview window, before it prints.
+bool AcceptaPaginaDeTiparit(TFormularDePrintat *suprafata);
