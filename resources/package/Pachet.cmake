@@ -7,10 +7,11 @@ set(CPACK_PACKAGE_VENDOR "Certavo")
 set(CPACK_PACKAGE_CONTACT "Certavo <certavo@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Certificate de absolvire ZEZ si de calificare profesionala Nivel I pe formularele tipizate")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Programul pastreaza datele elevilor (introduse de mana sau preluate dintr-un registru de calcul)\n"
-    "si tipareste certificatele pe hartia tipizata, cu calibrarea imprimantei.")
+set(CPACK_PACKAGE_DESCRIPTION "Programul pastreaza datele elevilor (introduse de mana sau preluate dintr-un \
+registru de calcul) si tipareste certificatele pe hartia tipizata, cu calibrarea imprimantei.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/certavo)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the program links (Qt, the Firebird client, FreeXL, libgsf, libzip) come from
