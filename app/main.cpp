@@ -3,6 +3,7 @@
 #include "UCertavoMain.h"
 #include "UEroare.h"
 #include "ULinieComanda.h"
+#include "UTraducereQt.h"
 #include "UMotorFirebird.h"
 #include "UOprireProgram.h"
 #include "UPornireCuSplash.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     if (exportPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAplicatie app(argc, argv);
+    InstaleazaTraducereaQt();
     QApplication::setApplicationName(QStringLiteral("Certavo"));
     QApplication::setApplicationVersion(QStringLiteral(CERTAVO_VERSION));
     // Before the first connection: a second copy and the export share the database with this one.

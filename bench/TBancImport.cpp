@@ -3,6 +3,7 @@
 #include "TMasuratoare.h"
 #include "TZipTest.h"
 #include "UAdresaA1.h"
+#include "UCampCnp.h"
 #include "UColoaneExcel.h"
 #include "UDeschideRegistru.h"
 #include "UDm.h"
@@ -19,15 +20,14 @@ struct TCampImport
     QString cod, f, p, c, tip;
 };
 
-// The student's own fields an import page is shown for, in profile order; with `toate`, every
-// student field of the profile.
-QList<TCampImport> CampuriProprii(TDM &dm, int cate, bool toate = false)
+// The student's own fields an import page is shown for, in profile order.
+QList<TCampImport> CampuriProprii(TDM &dm, int cate)
 {
     QList<TCampImport> rez;
     TCitire citire(dm.Tr);
     dm.Q1.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, TIP_DE_DATE FROM PROFIL_DIPLOMA WHERE "
                              "ASOCIAT_CU='ELEVI'%1 ORDER BY ORDINE")
-                  .arg(toate ? QString() : QStringLiteral(" AND SIMILAR_CU='' AND TIP_DE_DATE<>'CNP'")));
+                  .arg(QStringLiteral(" AND SIMILAR_CU='' AND TIP_DE_DATE<>'CNP'")));
     for (dm.Q1.Open(); !dm.Q1.Eof() && rez.size() < cate; dm.Q1.Next()) {
         TCampImport c{{}, dm.Q1.Text(QStringLiteral("COD_FORMULAR")), dm.Q1.Text(QStringLiteral("COD_PAGINA")),
                       dm.Q1.Text(QStringLiteral("COD_CAMP")), dm.Q1.Text(QStringLiteral("TIP_DE_DATE"))};
@@ -70,11 +70,12 @@ QByteArray Foaie(const QList<TCampImport> &campuri, int randuri)
                  .arg(text.toHtmlEscaped())
                  .toUtf8();
     };
-    for (int r = 1; r <= randuri + 1; ++r) {
+    // No header row: the import reads 999 sheet rows at most, and every one is a student.
+    for (int r = 1; r <= randuri; ++r) {
         x += QByteArray("<row r=\"") + QByteArray::number(r) + "\">";
-        celula(0, r, r == 1 ? QStringLiteral("CNP") : TBazaScolara::CnpElev(100000 + r));
+        celula(0, r, TBazaScolara::CnpElev(100000 + r));
         for (int i = 0; i < campuri.size(); ++i)
-            celula(i + 1, r, r == 1 ? campuri[i].c : TBazaScolara::Valoare(campuri[i].tip, campuri[i].c, r));
+            celula(i + 1, r, TBazaScolara::Valoare(campuri[i].tip, campuri[i].c, r));
         x += "</row>";
     }
     return x;
@@ -86,6 +87,9 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
     TBazaScolara baza(director, 0, 0);
     const QString registru = baza.Director() + QStringLiteral("import.xlsx");
     QList<TCampImport> campuri = CampuriProprii(baza.Porneste(), coloane - 1);
+    const TCampCnp cnp = TCampCnp::DinProfil();
+    const QList<TCampImport> campuriPodea =
+        campuri + QList<TCampImport>{{{}, cnp.Formular, cnp.Pagina, cnp.Camp, QStringLiteral("CNP")}};
     if (!ScrieArhivaZip(registru, Xlsx(Foaie(campuri, randuri))))
         qFatal("cannot write %s", qPrintable(registru));
     // Each run starts from a database just made from the blank one.
@@ -99,7 +103,7 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                   const std::unique_ptr<TRegistru> r = DeschideRegistru(registru);
                   TListaColoaneExcel col;
                   CitesteColoaneExcel(*r->Foaie(0), col);
-                  PastreazaRandurileCuCnp(col);
+                  PastreazaRandurileDeDate(col);
                   QList<TSursaCamp> surse;
                   for (int i = 0; i < campuri.size(); ++i) {
                       TSursaCamp s;
@@ -108,30 +112,20 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                       surse << s;
                   }
                   TPreluareElevi preluare(col, QStringLiteral("A"), surse);
-                  for (int i = 0; i < preluare.NrRanduri(); ++i)
-                      preluare.ImportaRand(i);
+                  const TRezultatPreluare rez = preluare.Importa();
+                  if (rez.Noi != randuri)
+                      qFatal("%d students created of %d: %s", rez.Noi, randuri, qPrintable(rez.Mesaj()));
               },
               [&] {
-                  // The same rows in one transaction, one prepared insert a table.
+                  // The same rows (the CNP and the 39 values of each student) in one transaction, one
+                  // prepared insert a table, with no lookup.
                   const std::unique_ptr<TRegistru> r = DeschideRegistru(registru);
                   TListaColoaneExcel col;
                   CitesteColoaneExcel(*r->Foaie(0), col);
                   TScriere scriere(dm().Tr);
                   for (int i = 0; i < randuri; ++i)
-                      InsereazaElev(campuri);
+                      InsereazaElev(campuriPodea);
                   scriere.Commit();
               },
-              5000, golesteBaza, golesteBaza);
-    // What the rule of one transaction a student costs by itself: every row a new student gets
-    // (one for each of its profile fields), inserted with no lookup, committed a student at a time.
-    const QList<TCampImport> toate = CampuriProprii(dm(), 100000, true);
-    m.Referinta(QStringLiteral("import floor, one commit a student"),
-                [&] {
-                    for (int i = 0; i < randuri; ++i) {
-                        TScriere scriere(dm().Tr);
-                        InsereazaElev(toate);
-                        scriere.Commit();
-                    }
-                },
-                golesteBaza);
+              3000, golesteBaza, golesteBaza);
 }

@@ -62,7 +62,7 @@ void PastreazaUltimele()
 void VerificaBaza(const QString &fisier, const QString &descriere)
 {
     const QString nume = QStringLiteral("certavo-verificare-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString eroare;
+    bool refuzata = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
         db.setDatabaseName(fisier);
@@ -70,7 +70,7 @@ void VerificaBaza(const QString &fisier, const QString &descriere)
         db.setPassword(DM->Conexiune().Parola);
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
         if (!db.open()) {
-            eroare = db.lastError().text();
+            refuzata = true;
         } else {
             {
                 // Gone before the connection closes: a statement left open keeps its transaction,
@@ -79,7 +79,7 @@ void VerificaBaza(const QString &fisier, const QString &descriere)
                 for (const char *sql : {"SELECT VERSIUNE FROM CONFID_DB", "SELECT COUNT(*) FROM ELEVI",
                                         "SELECT COUNT(*) FROM \"DATE\""}) {
                     if (!q.exec(QString::fromLatin1(sql))) {
-                        eroare = q.lastError().text();
+                        refuzata = true;
                         break;
                     }
                 }
@@ -88,10 +88,8 @@ void VerificaBaza(const QString &fisier, const QString &descriere)
         }
     }
     QSqlDatabase::removeDatabase(nume);
-    if (!eroare.isEmpty())
-        throw EEroare(QStringLiteral("%1 nu contine o baza de date a programului si nu a fost folosita.\n"
-                                     "Mesajul motorului bazei de date: %2")
-                          .arg(descriere, eroare.trimmed()));
+    if (refuzata)
+        throw EEroare(QStringLiteral("%1 nu contine o baza de date a programului si nu a fost folosita.").arg(descriere));
 }
 
 // The open database is the program's only one: another program holding it would go on writing

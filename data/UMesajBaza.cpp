@@ -83,6 +83,26 @@ QString MotivSiSfat(ECauza cauza, const QString &cod)
         .arg(cod.isEmpty() ? QStringLiteral("necunoscuta") : cod);
 }
 
+QString MotivFisier(const QString &textMotor)
+{
+    switch (Cauza(textMotor)) {
+    case ECauza::DiscPlin:
+        return QStringLiteral("nu mai este loc pe disc; eliberati spatiu si incercati din nou.");
+    case ECauza::FaraDrept:
+        return QStringLiteral("nu aveti drept de scriere in dosarul copiilor sau asupra fisierului.");
+    case ECauza::DoarCitire:
+        return QStringLiteral("dosarul copiilor sau discul lui poate fi doar citit.");
+    case ECauza::Lipseste:
+        return QStringLiteral("fisierul sau dosarul lui nu exista.");
+    case ECauza::Dosar:
+        return QStringLiteral("in locul fisierului este un dosar.");
+    case ECauza::Folosita:
+        return QStringLiteral("baza de date este deschisa de un alt program care nu o imparte.");
+    default:
+        return {};
+    }
+}
+
 QString Deschidere(const QString &fisier, const QSqlError &eroare)
 {
     return QStringLiteral("Nu pot deschide baza de date \"%1\": %2")

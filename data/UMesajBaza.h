@@ -34,5 +34,8 @@ QString Pregatire(const QString &fisier, const EEroareBaza &eroare);
 // is named when the cause is none of the known ones.
 QString MotivSiSfat(ECauza cauza, const QString &codMotor);
 QString MotivSiSfat(const QSqlError &eroare);
+// Why the engine could not write or read a file of its own (a backup, a restored copy), in a
+// few Romanian words; empty when the engine's text names no cause the user can act on.
+QString MotivFisier(const QString &textMotor);
 
 } // namespace MesajBaza

@@ -85,6 +85,16 @@ bool PartajeazaBazele(const QString &folder)
     if (!Scrie(folder + QLatin1Char('/') + conf, text))
         return false;
     qputenv("FIREBIRD", QFile::encodeName(QDir(folder).absolutePath()));
+    // The engine's default lock folder, /tmp/firebird, belongs to whoever made it first (the
+    // Firebird server's account, once a server is installed) and is closed to everybody else:
+    // another user could open no database at all. The user's own folder is used instead; the
+    // program's processes of one user (a second copy, the export) meet there.
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+        const QString blocari = QDir(folder).absoluteFilePath(QStringLiteral("blocari"));
+        if (!QDir().mkpath(blocari))
+            return false;
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(blocari));
+    }
     return true;
 #endif
 }

@@ -12,7 +12,8 @@ QString FolderImplicit();
 
 // Runs the engine of this process in SuperClassic mode: a configuration folder of ours (made in
 // folder) holds a firebird.conf that sets the mode and includes the system's own configuration;
-// everything else of the installation is linked. Call before the first connection. Leaves the
+// everything else of the installation is linked, and the lock folder is one of the user's own
+// (FIREBIRD_LOCK, unless set). Call before the first connection. Leaves the
 // engine alone when the user set FIREBIRD (a configuration of their own) and on Windows (the
 // firebird.conf beside the engine carries the mode). False when it could not be done.
 bool PartajeazaBazele(const QString &folder = FolderImplicit());

@@ -1,5 +1,6 @@
 #include "UServiciiFirebird.h"
 #include "UEroare.h"
+#include "UMesajBaza.h"
 
 #include <QDir>
 #include <firebird/Interface.h>
@@ -8,11 +9,19 @@ using namespace Firebird;
 
 namespace {
 
+// The engine's own text: English, only for telling the causes apart, never shown.
 QString TextMotor(IStatus *status)
 {
     char text[2048] = {};
     fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, status);
     return QString::fromLocal8Bit(text).trimmed();
+}
+
+// The engine's number of the first error, for a cause the program does not know.
+QString CodMotor(IStatus *status)
+{
+    const intptr_t *v = status->getErrors();
+    return v && v[0] == isc_arg_gds ? QString::number(qlonglong(v[1])) : QStringLiteral("necunoscuta");
 }
 
 // Gives back what the engine handed out, also when an error escapes.
@@ -86,10 +95,12 @@ void ServiciiFirebird::Salveaza(const QString &bazaDeDate, const QString &copie,
     try {
         Ruleaza(isc_action_svc_backup, bazaDeDate, copie, 0, utilizator, parola);
     } catch (const FbException &e) {
-        throw EEroare(QStringLiteral("Copia de siguranta a bazei de date \"%1\" nu a putut fi scrisa in \"%2\".\n"
-                                     "Mesajul motorului bazei de date: %3")
+        const QString motiv = MesajBaza::MotivFisier(TextMotor(e.getStatus()));
+        throw EEroare(QStringLiteral("Copia de siguranta a bazei de date \"%1\" nu a putut fi scrisa in \"%2\": %3")
                           .arg(QDir::toNativeSeparators(bazaDeDate), QDir::toNativeSeparators(copie),
-                               TextMotor(e.getStatus())));
+                               motiv.isEmpty() ? QStringLiteral("motorul bazei de date a refuzat copierea (eroarea "
+                                                                "Firebird %1).").arg(CodMotor(e.getStatus()))
+                                               : motiv));
     }
 }
 
@@ -99,8 +110,10 @@ void ServiciiFirebird::Restaureaza(const QString &copie, const QString &bazaNoua
     try {
         Ruleaza(isc_action_svc_restore, bazaNoua, copie, isc_spb_res_create, utilizator, parola);
     } catch (const FbException &e) {
-        throw EEroare(QStringLiteral("Copia de siguranta \"%1\" nu a putut fi citita: este deteriorata sau nu este "
-                                     "o copie a unei baze de date.\nMesajul motorului bazei de date: %2")
-                          .arg(QDir::toNativeSeparators(copie), TextMotor(e.getStatus())));
+        const QString motiv = MesajBaza::MotivFisier(TextMotor(e.getStatus()));
+        throw EEroare(QStringLiteral("Copia de siguranta \"%1\" nu a putut fi citita: %2")
+                          .arg(QDir::toNativeSeparators(copie),
+                               motiv.isEmpty() ? QStringLiteral("este deteriorata sau nu este o copie a unei baze de date.")
+                                               : motiv));
     }
 }

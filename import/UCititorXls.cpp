@@ -80,9 +80,10 @@ TCititorXls::TCititorXls(const QString &cale)
     const QByteArray flux = CitesteFluxRegistru(cale);
     if (flux.isEmpty())
         throw EEroare(QStringLiteral("Fisierul XLS este deteriorat: registrul din el nu poate fi citit"));
-    m_corectii = TVerificareBiff(flux).Corectii();
+    const TVerificareBiff verificare(flux);
+    m_corectii = verificare.Corectii();
     // FreeXL reads the checked stream from a compound file of ours, never the user's file.
-    m_copie = CopieRegistruXls(flux);
+    m_copie = CopieRegistruXls(verificare.FluxPentruFreeXl(flux));
     int cod = freexl_open(QFile::encodeName(m_copie->fileName()).constData(), &m_xls);
     // FreeXL gives up on some records (a cell outside its sheet, a record between two sheets)
     // with no handle and no error code.

@@ -13,6 +13,10 @@ class TColoanaExcel : public QStringList
 public:
     explicit TColoanaExcel(QString litere = {}) : Litere(std::move(litere)) {}
     QString Litere;
+    // The column's text in the header row (PastreazaRandurileDeDate), empty when none.
+    QString Antet;
+    // "C" or "C - CNP": how the column is named to the user.
+    QString Denumire() const { return Antet.isEmpty() ? Litere : Litere + QStringLiteral(" - ") + Antet; }
 };
 
 // The columns of the read sheet, from "A"; all hold the same number of texts.
@@ -27,9 +31,15 @@ public:
     const TColoanaExcel *DupaLitere(const QString &litere) const;
     int NrRanduri() const { return m_coloane.empty() ? 0 : int(m_coloane.front()->size()); }
     void StergeRandul(int rand);
+    // The sheet row (from 1) a data row was read from.
+    int RandFoaie(int rand) const { return rand < m_randuriFoaie.size() ? m_randuriFoaie.at(rand) : rand + 1; }
+    void SeteazaRanduriFoaie(QList<int> randuri) { m_randuriFoaie = std::move(randuri); }
+    // The row's first non-empty texts, joined, to show which row it is.
+    QString Rezumat(int rand, int texte = 3) const;
 
 private:
     std::vector<std::unique_ptr<TColoanaExcel>> m_coloane;
+    QList<int> m_randuriFoaie;
 };
 
 // The wizard reads at most this many rows and columns ("ZZ").
@@ -45,5 +55,12 @@ bool CitesteColoaneExcel(const TFoaieDeCalcul &foaie, TListaColoaneExcel &coloan
 
 // A text of exactly 13 digits.
 bool ArataCaUnCnp(const QString &text);
-// Drops every row where no column holds such a text (headers, blank rows).
-void PastreazaRandurileCuCnp(TListaColoaneExcel &coloane);
+// A text typed as a CNP, though perhaps mistyped: ten digits or more once blanks, dashes and dots
+// are left out, and nothing else.
+bool ParcaUnCnp(const QString &text);
+// Keeps the data rows and names the columns by their headers. The first data row is the first one
+// holding a CNP, well typed or not; the header is the nearest non-empty row above it that holds no
+// number (a row above the first CNP that holds numbers is a student whose CNP is missing). The
+// non-empty rows below the header are the data rows, each with its sheet row number; the header
+// row, the rows above it (titles) and blank rows go.
+void PastreazaRandurileDeDate(TListaColoaneExcel &coloane);

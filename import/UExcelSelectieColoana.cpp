@@ -114,9 +114,11 @@ void TExcelSelectieColoana::Incarca(const TListaColoaneExcel *coloaneExcel)
     G->ListaLinii()->Clear();
     G->Coloane()->Clear();
     for (int i = 0; i < ColoaneExcel->Count(); ++i) {
+        const TColoanaExcel &coloana = ColoaneExcel->Item(i);
         TKelVirtualGridColumn *c = G->Coloane()->Add();
-        c->SetWidth(LatimeColoana(ColoaneExcel->Item(i)));
-        c->SetNumeColoana(ColoaneExcel->Item(i).Litere);
+        // The header row's text beside the letters, so a column is found by what it holds.
+        c->SetWidth(LatimeColoana(coloana + QStringList{coloana.Denumire()}));
+        c->SetNumeColoana(coloana.Denumire());
     }
     if (ColoaneExcel->Count() > 0)
         for (int r = 0; r < ColoaneExcel->Item(0).size(); ++r)

@@ -1,6 +1,9 @@
 #include "UImportExcelExpert.h"
 
 #include "UAfisareErori.h"
+#include "UInregistrariLegate.h"
+#include "UMapareMemorata.h"
+#include "UPaginaLegatura.h"
 #include "UButonComanda.h"
 #include "UCopiiDeSiguranta.h"
 #include "UCentreazaForm.h"
@@ -15,6 +18,8 @@
 #include "UPrompter.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,15 +139,27 @@ TImportExcelExpert::TImportExcelExpert(QWidget *owner) : QDialog(owner)
 
     TabSheet3 = pagina("TabSheet3");
     RzButtonEdit1 = new TEditCuButon(QStringLiteral("RzButtonEdit1"), TabSheet3);
+    LabelAntetCnp = Text({}, TabSheet3);
+    LabelAntetCnp->setObjectName(QStringLiteral("LabelAntetCnp"));
     PaginaOk = new TPaginaOk(TabSheet3);
     PaginaOk->OnClick = [this] { PaginaOkClick(); };
     auto *l3 = new QVBoxLayout(TabSheet3);
     l3->addWidget(Titlu(QStringLiteral("Va rugam specificati coloana de pe care se va prelua CNP-ul"), TabSheet3));
     l3->addWidget(Text(QStringLiteral("Coloana pentru selectia CNP:"), TabSheet3));
     l3->addWidget(RzButtonEdit1);
+    l3->addWidget(LabelAntetCnp);
     l3->addStretch();
 
+    // The check: what will be written, what will not and why, before anything is.
     TabSheet4 = pagina("TabSheet4");
+    LabelRezumat = Text({}, TabSheet4);
+    LabelRezumat->setObjectName(QStringLiteral("LabelRezumat"));
+    ListaProbleme = new QListWidget(TabSheet4);
+    ListaProbleme->setObjectName(QStringLiteral("ListaProbleme"));
+    ListaProbleme->setWordWrap(true);
+    RzCheckBoxCompletare = new QCheckBox(QStringLiteral("Nu sterg valorile existente cu celule goale"), TabSheet4);
+    RzCheckBoxCompletare->setObjectName(QStringLiteral("RzCheckBoxCompletare"));
+    RzCheckBoxCompletare->setChecked(true);
     ProgressBar1 = new QProgressBar(TabSheet4);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setFormat(QStringLiteral("%v din %m"));
@@ -151,7 +168,9 @@ TImportExcelExpert::TImportExcelExpert(QWidget *owner) : QDialog(owner)
     LabelProgres->setObjectName(QStringLiteral("LabelProgres"));
     auto *l4 = new QVBoxLayout(TabSheet4);
     l4->addWidget(Titlu(QStringLiteral("Toate datele necesare au fost identificate"), TabSheet4));
-    l4->addStretch();
+    l4->addWidget(LabelRezumat);
+    l4->addWidget(ListaProbleme, 1);
+    l4->addWidget(RzCheckBoxCompletare);
     l4->addWidget(LabelProgres);
     l4->addWidget(ProgressBar1);
 
@@ -189,11 +208,33 @@ TImportExcelExpert::TImportExcelExpert(QWidget *owner) : QDialog(owner)
     connect(RzBitBtn3, &QPushButton::clicked, this, &TImportExcelExpert::RzBitBtn3Click);
     connect(RzBitBtn4, &QPushButton::clicked, this, &TImportExcelExpert::RzBitBtn4Click);
     connect(RzButtonEdit1, &TEditCuButon::ButtonClick, this, &TImportExcelExpert::RzButtonEdit1ButtonClick);
+    connect(RzCheckBoxCompletare, &QCheckBox::toggled, this, [this] {
+        if (Preluare)
+            LabelRezumat->setText(Rezumat());
+    });
 
     FormCreate();
 }
 
 TImportExcelExpert::~TImportExcelExpert() = default;
+
+QString TImportExcelExpert::Rezumat() const
+{
+    const TPlanPreluare &p = Preluare->Plan();
+    QString t = QStringLiteral("Din cele %1 randuri de date ale foii (sub capul de tabel) vor fi creati %2 elevi noi si "
+                               "actualizati %3 elevi existenti; %4 randuri nu vor fi preluate.")
+                    .arg(p.Randuri.size())
+                    .arg(p.ElevNoi)
+                    .arg(p.ElevActualizati)
+                    .arg(p.RanduriSarite);
+    t += p.Probleme.isEmpty() ? QStringLiteral(" Nu am gasit nimic de semnalat.")
+                              : QStringLiteral(" Verificati lista de mai jos; puteti reveni cu \"Inapoi\" pentru a "
+                                               "schimba alegerile, sau continua cu \"Inainte\".");
+    t += RzCheckBoxCompletare->isChecked()
+             ? QStringLiteral(" Celulele goale nu sterg valorile deja scrise ale elevilor existenti.")
+             : QStringLiteral(" Atentie: celulele goale vor sterge valorile deja scrise ale elevilor existenti.");
+    return t;
+}
 
 QString TImportExcelExpert::EtichetaFaraParanteze(const QString &eticheta)
 {
@@ -234,6 +275,9 @@ void TImportExcelExpert::FormCreate()
         frame->Initializeaza(cod, eticheta);
         PageControl1->addWidget(tab);
         PaginiCampuri << frame;
+        connect(frame, &TKelExcelImportFrame::RestulSchimbat, this, [this] {
+            RzBitBtn1->setEnabled(PageControl1->currentIndex() > 2);
+        });
         if (!CoduriFormulare.contains(formular)) {
             CoduriFormulare << formular;
             auto *linie = new QListWidgetItem(TDM::SeparaCuvinte(formular), RzCheckList1);
@@ -242,7 +286,79 @@ void TImportExcelExpert::FormCreate()
         }
     }
     q.Close();
+    for (const QString &tabel : TInregistrariLegate::Tabele()) {
+        auto *tab = new QWidget(PageControl1);
+        tab->setObjectName(QStringLiteral("TabSheetLegatura") + tabel);
+        auto *pagina = new TPaginaLegatura(this, TInregistrariLegate(tabel), tab);
+        auto *lt = new QVBoxLayout(tab);
+        lt->setContentsMargins(0, 0, 0, 0);
+        lt->addWidget(pagina);
+        PageControl1->addWidget(tab);
+        PaginiLegaturi << pagina;
+    }
+    Propune(TMapareMemorata::Citeste());
     PageControl1->setCurrentIndex(0);
+}
+
+void TImportExcelExpert::Propune(const TMapareMemorata &m)
+{
+    if (m.Gol)
+        return;
+    RzButtonEdit1->setText(m.ColoanaCnp);
+    for (int i = 0; i < RzCheckList1->count(); ++i)
+        RzCheckList1->item(i)->setCheckState(m.Formulare.contains(CoduriFormulare.value(i)) ? Qt::Checked
+                                                                                           : Qt::Unchecked);
+    for (TKelExcelImportFrame *f : std::as_const(PaginiCampuri))
+        if (m.Campuri.contains(f->CodComplet))
+            f->Propune(m.Campuri.value(f->CodComplet).Sursa, m.Campuri.value(f->CodComplet).Restul);
+    for (TPaginaLegatura *p : std::as_const(PaginiLegaturi))
+        if (m.Legaturi.contains(p->Inregistrari().Tabel()))
+            p->Propune(m.Legaturi.value(p->Inregistrari().Tabel()));
+}
+
+TMapareMemorata TImportExcelExpert::Mapare() const
+{
+    TMapareMemorata m;
+    m.Gol = false;
+    m.ColoanaCnp = RzButtonEdit1->text();
+    m.Formulare = FormulareSelectate;
+    for (const TKelExcelImportFrame *f : PaginiCampuri) {
+        TMapareMemorata::TCamp c{f->Sursa(), f->RzCheckBoxRestul->isChecked()};
+        // A tick the wizard put on a page it passed over is not the user's choice.
+        if (f->BifatDeExpert)
+            c.Sursa.NuImport = false;
+        m.Campuri.insert(f->CodComplet, c);
+    }
+    for (const TPaginaLegatura *p : PaginiLegaturi)
+        m.Legaturi.insert(p->Inregistrari().Tabel(), p->Sursa());
+    return m;
+}
+
+bool TImportExcelExpert::AlegeColoana(TEditCuButon *edit)
+{
+    if (!SelectieColoana || UI::Modal(SelectieColoana) != UI::RezultatOk)
+        return false;
+    edit->setText(SelectieColoana->ColoanaSelectata);
+    return true;
+}
+
+QString TImportExcelExpert::DescriereColoana(const QString &litere) const
+{
+    if (litere.isEmpty() || ColoaneExcel.Count() == 0)
+        return {};
+    const TColoanaExcel *c = ColoaneExcel.DupaLitere(litere);
+    if (!c)
+        return QStringLiteral("Foaia citita nu are coloana %1.").arg(litere);
+    return c->Antet.isEmpty() ? QStringLiteral("Coloana %1 nu are cap de tabel.").arg(litere)
+                              : QStringLiteral("Capul de tabel al coloanei %1: %2").arg(litere, c->Antet);
+}
+
+void TImportExcelExpert::VerificaColoana(const QString &litere) const
+{
+    if (ColoaneExcel.Count() > 0 && !ColoaneExcel.DupaLitere(litere))
+        throw EEroare(QStringLiteral("Foaia de calcul citita nu are coloana %1 (are coloanele A pana la %2). Va rugam "
+                                     "alegeti alta coloana.")
+                          .arg(litere, ColoaneExcel.Item(ColoaneExcel.Count() - 1).Litere));
 }
 
 TKelExcelImportFrame *TImportExcelExpert::PaginaCamp(int index) const
@@ -252,8 +368,15 @@ TKelExcelImportFrame *TImportExcelExpert::PaginaCamp(int index) const
 
 bool TImportExcelExpert::PaginaAfisata(int index) const
 {
+    if (index >= 5 + PaginiCampuri.size())
+        return index < PageControl1->count(); // a linked table's page
     const TKelExcelImportFrame *f = PaginaCamp(index);
-    return f && FormulareSelectate.contains(f->CodFormular);
+    if (!f || !FormulareSelectate.contains(f->CodFormular))
+        return false;
+    for (int i = 5; i < index; ++i)
+        if (PaginaCamp(i)->CodFormular == f->CodFormular && PaginaCamp(i)->RzCheckBoxRestul->isChecked())
+            return false;
+    return true;
 }
 
 void TImportExcelExpert::RzBitBtn2Click()
@@ -301,27 +424,60 @@ void TImportExcelExpert::Inainte()
         if (PageControl1->count() > 5)
             IntraInPagina(5);
         else
-            PageControl1->setCurrentIndex(3);
+            MergiLaVerificare();
         break;
     case 3:
         IncearcaSiArata([this] { Importa(); });
         break;
     default:
         if (index == PageControl1->count() - 1)
-            PageControl1->setCurrentIndex(3);
+            MergiLaVerificare();
         else
             IntraInPagina(index + 1);
         break;
     }
 }
 
+void TImportExcelExpert::MergiLaVerificare()
+{
+    IncearcaSiArata([this] {
+        TCursorAsteptare cursor;
+        QList<TSursaCamp> surse;
+        for (const TKelExcelImportFrame *f : std::as_const(PaginiCampuri))
+            surse << f->Sursa();
+        QList<TSursaLegatura> legaturi;
+        for (const TPaginaLegatura *p : std::as_const(PaginiLegaturi))
+            legaturi << p->Sursa();
+        Preluare = std::make_unique<TPreluareElevi>(ColoaneExcel, RzButtonEdit1->text(), surse, legaturi);
+        // The choices are kept as soon as they are whole, also when the user stops here.
+        if (!Mapare().Scrie())
+            UI::Avertizare(QStringLiteral("Nu pot pastra alegerile facute pentru importul urmator (%1).")
+                               .arg(TMapareMemorata::Loc()));
+        ListaProbleme->clear();
+        for (const TProblemaPreluare &p : Preluare->Plan().Probleme) {
+            auto *linie = new QListWidgetItem(p.Text, ListaProbleme);
+            if (p.Sarit)
+                linie->setForeground(QColor(Qt::darkRed));
+        }
+        LabelRezumat->setText(Rezumat());
+        LabelProgres->clear();
+        ProgressBar1->hide();
+        PageControl1->setCurrentIndex(3);
+    });
+}
+
 void TImportExcelExpert::IntraInPagina(int index)
 {
     PageControl1->setCurrentIndex(index);
+    if (index >= 5 + PaginiCampuri.size()) {
+        PaginiLegaturi.value(index - 5 - PaginiCampuri.size())->ActualizeazaAntet();
+        return;
+    }
     TKelExcelImportFrame *f = PaginaCamp(index);
     if (!f)
         return;
-    if (FormulareSelectate.contains(f->CodFormular)) {
+    f->ActualizeazaAntet();
+    if (PaginaAfisata(index)) {
         // Chosen again after the wizard passed over it: the field is imported after all.
         if (f->BifatDeExpert) {
             f->SeteazaNuImport(false);
@@ -374,6 +530,10 @@ void TImportExcelExpert::RzBitBtn3Click()
         m_opreste = true;
         return;
     }
+    // Once a file was read the user has made choices worth a question.
+    if (Workbook && !UI::Confirma(QStringLiteral("Renuntati la preluarea datelor din Excel? Nu se va scrie nimic in "
+                                                 "baza de date.")))
+        return;
     done(UI::RezultatRenunt);
 }
 
@@ -414,39 +574,40 @@ void TImportExcelExpert::CitesteFoaia()
     if (trunchiat)
         UI::Mesaj(QStringLiteral("Fisierul Excel din care se face import pare sa aiba mai mult de 1000 de linii de "
                                  "date. Nu se vor prelua date decat din primele 999 de linii!"));
-    PastreazaRandurileCuCnp(ColoaneExcel);
+    PastreazaRandurileDeDate(ColoaneExcel);
+    Preluare.reset();
     delete SelectieColoana;
     SelectieColoana = new TExcelSelectieColoana(this);
     SelectieColoana->Incarca(&ColoaneExcel);
+    LabelAntetCnp->setText(DescriereColoana(RzButtonEdit1->text()));
 }
 
 void TImportExcelExpert::RzButtonEdit1ButtonClick()
 {
-    if (SelectieColoana && UI::Modal(SelectieColoana) == UI::RezultatOk)
-        RzButtonEdit1->setText(SelectieColoana->ColoanaSelectata);
+    if (AlegeColoana(RzButtonEdit1))
+        LabelAntetCnp->setText(DescriereColoana(RzButtonEdit1->text()));
 }
 
 void TImportExcelExpert::PaginaOkClick()
 {
     if (RzButtonEdit1->text().isEmpty())
         throw EEroare(QStringLiteral("Va rugam selectati coloana de pe care se vor prelua date pentru CNP"));
+    VerificaColoana(RzButtonEdit1->text());
 }
 
 void TImportExcelExpert::Importa()
 {
-    QList<TSursaCamp> surse;
-    for (const TKelExcelImportFrame *f : std::as_const(PaginiCampuri))
-        surse << f->Sursa();
-    TPreluareElevi preluare(ColoaneExcel, RzButtonEdit1->text(), surse);
+    if (!Preluare)
+        return;
     if (!TCopiiDeSiguranta::InainteDeImport())
         return;
 
-    const int total = ColoaneExcel.NrRanduri();
-    int faraCnp = 0;
+    const int total = Preluare->NrRanduri();
     m_importInCurs = true;
     m_opreste = false;
     RzBitBtn1->setEnabled(false);
     RzBitBtn2->setEnabled(false);
+    RzCheckBoxCompletare->setEnabled(false);
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -458,29 +619,27 @@ void TImportExcelExpert::Importa()
             w->m_importInCurs = false;
             w->RzBitBtn1->setEnabled(true);
             w->RzBitBtn2->setEnabled(true);
+            w->RzCheckBoxCompletare->setEnabled(true);
         }
     } sfarsit{this};
 
-    int i = 0;
-    for (; i < total && !m_opreste; ++i) {
-        LabelProgres->setText(QStringLiteral("Se preiau datele: randul %1 din %2").arg(i + 1).arg(total));
-        if (!preluare.ImportaRand(i))
-            ++faraCnp;
-        ProgressBar1->setValue(i + 1);
-        Q_EMIT RandImportat(i + 1, total);
+    Preluare->PastreazaValori = RzCheckBoxCompletare->isChecked();
+    Preluare->LaRand = [this](int gata, int din) {
+        LabelProgres->setText(QStringLiteral("Se preiau datele: randul %1 din %2").arg(gata).arg(din));
+        ProgressBar1->setValue(gata);
+        Q_EMIT RandImportat(gata, din);
         // Lets "Renunt" through between rows.
         QCoreApplication::processEvents();
-    }
-    if (faraCnp > 0)
-        UI::Avertizare(QStringLiteral("%1 randuri fara CNP in coloana %2 nu au fost preluate")
-                           .arg(faraCnp)
-                           .arg(preluare.ColoanaCnp().Litere));
-    if (i < total) {
-        UI::Mesaj(QStringLiteral("Preluarea a fost oprita: au fost preluate %1 din %2 randuri").arg(i).arg(total));
-        done(UI::RezultatRenunt);
-        return;
-    }
-    LabelProgres->setText(QStringLiteral("Au fost preluate %1 randuri").arg(total));
-    UI::Mesaj(QStringLiteral("Am finalizat preluarea din Excel cu succes"));
-    done(UI::RezultatOk);
+    };
+    Preluare->Opreste = [this] { return m_opreste; };
+    const TRezultatPreluare r = Preluare->Importa();
+    LabelProgres->setText(QStringLiteral("Elevi noi: %1, elevi actualizati: %2, randuri sarite: %3")
+                              .arg(r.Noi)
+                              .arg(r.Actualizati)
+                              .arg(r.Sarite.size()));
+    if (r.AreErori())
+        UI::Avertizare(r.Mesaj());
+    else
+        UI::Mesaj(r.Mesaj());
+    done(r.Oprit() ? UI::RezultatRenunt : UI::RezultatOk);
 }

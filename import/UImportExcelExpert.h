@@ -1,11 +1,13 @@
 #pragma once
 #include "UColoaneExcel.h"
+#include "UPreluareElevi.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,11 +19,15 @@ class TEditCuButon;
 class TExcelSelectieColoana;
 class TFoaieDeCalcul;
 class TKelExcelImportFrame;
+class TPaginaLegatura;
 class TPaginaOk;
+class TPreluareElevi;
 class TRegistru;
+struct TMapareMemorata;
 
 // The wizard that creates or updates students from the rows of one worksheet, matched by CNP.
-// Pages in the order they are shown: 0, 4, 1, 2, the field pages (5 ...), 3.
+// Pages in the order they are shown: 0, 4, 1, 2, the field pages (5 ...), the pages of the tables
+// the students link to (after the field pages), 3 (the check before anything is written).
 class TImportExcelExpert : public QDialog
 {
     Q_OBJECT
@@ -40,6 +46,10 @@ public:
     QStringList FormulareSelectate;
     // The field pages in creation order.
     QList<TKelExcelImportFrame *> PaginiCampuri;
+    // The pages of the linked tables, after the field pages.
+    QList<TPaginaLegatura *> PaginiLegaturi;
+    // The checked import, made when the check page is entered.
+    std::unique_ptr<TPreluareElevi> Preluare;
 
     QStackedWidget *PageControl1;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
@@ -47,13 +57,26 @@ public:
     QPushButton *RzBitBtn4;
     QComboBox *RzComboBox1;
     TEditCuButon *RzButtonEdit1;
+    QLabel *LabelAntetCnp;
     TPaginaOk *PaginaOk;
+    QLabel *LabelRezumat;
+    QListWidget *ListaProbleme;
+    QCheckBox *RzCheckBoxCompletare;
     QListWidget *RzCheckList1;
     QProgressBar *ProgressBar1;
     QLabel *LabelProgres;
     QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3;
 
     bool ImportInCurs() const { return m_importInCurs; }
+
+    // Runs the column picker for a page's column edit; true when a column was picked.
+    bool AlegeColoana(TEditCuButon *edit);
+    // "Antetul coloanei: ..." for the column with these letters, as the read sheet has it.
+    QString DescriereColoana(const QString &litere) const;
+    // EEroare when a sheet was read and has no column with these letters.
+    void VerificaColoana(const QString &litere) const;
+    // What the pages say now, to be proposed by the next import.
+    TMapareMemorata Mapare() const;
 
 public Q_SLOTS:
     void RzBitBtn4Click();
@@ -64,7 +87,7 @@ public Q_SLOTS:
     void PaginaOkClick();
 
 Q_SIGNALS:
-    // After the commit of each written row.
+    // After each row the import handled.
     void RandImportat(int randuri, int total);
 
 protected:
@@ -76,9 +99,15 @@ private:
     void Inainte();
     void IntraInPagina(int index);
     TKelExcelImportFrame *PaginaCamp(int index) const;
-    // Field pages that Next does not pass over.
+    // Field pages that Next does not pass over: of a ticked document, and not after a page of the
+    // same document where "Nu import restul campurilor acestui formular" is ticked.
     bool PaginaAfisata(int index) const;
     void CitesteFoaia();
+    void Propune(const TMapareMemorata &m);
+    // The check page's summary of the checked import.
+    QString Rezumat() const;
+    // Checks the rows against the pages and shows the check page.
+    void MergiLaVerificare();
     void Importa();
 
     bool m_importInCurs = false;

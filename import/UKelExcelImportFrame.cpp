@@ -57,6 +57,8 @@ TKelExcelImportFrame::TKelExcelImportFrame(TImportExcelExpert *expert, QWidget *
                            QStringLiteral("Preiau a doua parte a numelui din coloana Excel")});
     RzCheckBox1 = new QCheckBox(QStringLiteral("NU import date pentru aceasta coloana"), this);
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));
+    RzCheckBoxRestul = new QCheckBox(QStringLiteral("Nu import restul campurilor acestui formular"), this);
+    RzCheckBoxRestul->setObjectName(QStringLiteral("RzCheckBoxRestul"));
 
     RzPageControl1 = new QStackedWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
@@ -69,9 +71,11 @@ TKelExcelImportFrame::TKelExcelImportFrame(TImportExcelExpert *expert, QWidget *
     QWidget *p0 = pagina("TabSheet1");
     Label9 = Eticheta("Label9", QStringLiteral("Coloana pentru preluarea acestui camp de date:"), p0);
     RzButtonEdit1 = new TEditCuButon(QStringLiteral("RzButtonEdit1"), p0);
+    LabelAntet = Eticheta("LabelAntet", {}, p0);
     auto *l0 = new QVBoxLayout(p0);
     l0->addWidget(Label9);
     l0->addWidget(RzButtonEdit1);
+    l0->addWidget(LabelAntet);
     l0->addStretch();
     QWidget *p1 = pagina("TabSheet2");
     Label2 = Eticheta("Label2", QStringLiteral("Ce scriu in aceasta coloana:"), p1);
@@ -105,9 +109,15 @@ TKelExcelImportFrame::TKelExcelImportFrame(TImportExcelExpert *expert, QWidget *
     l->addWidget(RzComboBox1);
     l->addWidget(RzCheckBox1);
     l->addWidget(RzPageControl1, 1);
+    l->addWidget(RzCheckBoxRestul);
 
     connect(RzComboBox1, &QComboBox::currentIndexChanged, this, &TKelExcelImportFrame::RzComboBox1Change);
     connect(RzCheckBox1, &QCheckBox::clicked, this, &TKelExcelImportFrame::RzCheckBox1Click);
+    // This field goes with the rest: the box says so where the user can see it.
+    connect(RzCheckBoxRestul, &QCheckBox::clicked, this, [this](bool bifat) {
+        SeteazaNuImport(bifat);
+        Q_EMIT RestulSchimbat();
+    });
     connect(RzButtonEdit1, &TEditCuButon::ButtonClick, this, &TKelExcelImportFrame::RzButtonEdit1ButtonClick);
 }
 
@@ -148,25 +158,43 @@ void TKelExcelImportFrame::SeteazaNuImport(bool bifat)
 
 void TKelExcelImportFrame::RzButtonEdit1ButtonClick()
 {
-    TExcelSelectieColoana *picker = m_expert ? m_expert->SelectieColoana : nullptr;
-    if (!picker)
-        return;
-    if (UI::Modal(picker) == UI::RezultatOk)
-        RzButtonEdit1->setText(picker->ColoanaSelectata);
+    if (m_expert && m_expert->AlegeColoana(RzButtonEdit1))
+        ActualizeazaAntet();
+}
+
+void TKelExcelImportFrame::ActualizeazaAntet()
+{
+    LabelAntet->setText(m_expert ? m_expert->DescriereColoana(RzButtonEdit1->text()) : QString());
 }
 
 void TKelExcelImportFrame::PaginaOkClick()
 {
     const int i = RzComboBox1->currentIndex();
-    if (!NuImport() && (i == TSursaCamp::Coloana || i == TSursaCamp::PrimaParte || i == TSursaCamp::ADouaParte)
-        && RzButtonEdit1->text().isEmpty())
+    if (NuImport() || (i != TSursaCamp::Coloana && i != TSursaCamp::PrimaParte && i != TSursaCamp::ADouaParte))
+        return;
+    if (RzButtonEdit1->text().isEmpty())
         throw EEroare(QStringLiteral("Va rog selectati coloana din care voi prelua datele"));
+    // A column remembered from another workbook may not be in this one.
+    if (m_expert)
+        m_expert->VerificaColoana(RzButtonEdit1->text());
+}
+
+void TKelExcelImportFrame::Propune(const TSursaCamp &sursa, bool restul)
+{
+    RzComboBox1->setCurrentIndex(std::clamp(sursa.Fel, 0, RzComboBox1->count() - 1));
+    RzButtonEdit1->setText(sursa.Litere);
+    RzEdit1->setText(sursa.TextConstant);
+    RzEdit2->setText(sursa.Fete);
+    RzEdit3->setText(sursa.Baieti);
+    RzCheckBoxRestul->setChecked(restul);
+    SeteazaNuImport(sursa.NuImport || restul);
 }
 
 TSursaCamp TKelExcelImportFrame::Sursa() const
 {
     TSursaCamp s;
     s.CodComplet = CodComplet;
+    s.Eticheta = Label6->text();
     s.Fel = RzComboBox1->currentIndex();
     s.Litere = RzButtonEdit1->text();
     s.TextConstant = RzEdit1->text();
@@ -178,5 +206,5 @@ TSursaCamp TKelExcelImportFrame::Sursa() const
 
 QString TKelExcelImportFrame::Valoare(int Linie, const QString &CNP) const
 {
-    return m_expert ? TPreluareElevi::Valoare(Sursa(), m_expert->ColoaneExcel, Linie, CNP) : QString();
+    return m_expert ? TPlanPreluare::Valoare(Sursa(), m_expert->ColoaneExcel, Linie, CNP) : QString();
 }

@@ -22,6 +22,10 @@ public:
     void Initializeaza(const QString &codComplet, const QString &eticheta);
     // What the page says, for the import.
     TSursaCamp Sursa() const;
+    // Shows a choice made before (a remembered mapping).
+    void Propune(const TSursaCamp &sursa, bool restul);
+    // Shows the chosen column's header (after the sheet was read again).
+    void ActualizeazaAntet();
     // The text the page gives for data row Linie of a student with this CNP.
     QString Valoare(int Linie, const QString &CNP) const;
 
@@ -38,6 +42,9 @@ public:
     QLabel *Label8, *Label3, *Label6, *Label1, *Label9, *Label2, *Label4, *Label5;
     QComboBox *RzComboBox1;
     QCheckBox *RzCheckBox1;
+    // Passes over this field and the rest of the document's field pages.
+    QCheckBox *RzCheckBoxRestul;
+    QLabel *LabelAntet;
     QStackedWidget *RzPageControl1;
     TEditCuButon *RzButtonEdit1;
     QLineEdit *RzEdit1, *RzEdit2, *RzEdit3;
@@ -48,6 +55,9 @@ public Q_SLOTS:
     void RzCheckBox1Click();
     void RzButtonEdit1ButtonClick();
     void PaginaOkClick();
+
+Q_SIGNALS:
+    void RestulSchimbat();
 
 private:
     TImportExcelExpert *m_expert;

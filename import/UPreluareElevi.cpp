@@ -1,142 +1,225 @@
 #include "UPreluareElevi.h"
 
-#include "UCampCnp.h"
 #include "UDm.h"
 #include "UEroare.h"
+#include "UEroareBaza.h"
+#include "ULegaturaElev.h"
 #include "UScrieValoare.h"
 
-#include <QMap>
-
-TPreluareElevi::TPreluareElevi(const TListaColoaneExcel &coloane, const QString &litereCnp, QList<TSursaCamp> surse)
-    : m_coloane(coloane), m_surse(std::move(surse))
+namespace {
+void Executa(const QString &sql)
 {
-    m_campCnp = TCampCnp::DinProfil();
-    m_cnp = m_coloane.DupaLitere(litereCnp);
-    if (!m_cnp)
-        throw EEroare(QStringLiteral("UPS: nu pot identifica CNP-ul"));
-    TCitire citire(DM->Tr);
-    TQuery &q = DM->Q2;
-    q.SQL(QStringLiteral("SELECT * FROM PROFIL_DIPLOMA WHERE ASOCIAT_CU = 'ELEVI'"));
-    for (q.Open(); !q.Eof(); q.Next())
-        m_campuriElev << TCod{q.Text(QStringLiteral("COD_FORMULAR")), q.Text(QStringLiteral("COD_PAGINA")),
-                              q.Text(QStringLiteral("COD_CAMP"))};
+    TQuery &q = DM->Q6;
+    q.SQL(sql);
+    q.ExecSQL();
     q.Close();
 }
 
-bool TPreluareElevi::ImportaRand(int rand)
+TProblemaPreluare NescrisCu(const TPlanPreluare::TRand &r, const EEroare &e)
 {
-    const QString cnp = m_cnp->at(rand);
-    // A row kept for a 13-digit number in another column may have no CNP: matching it
-    // would pick any student whose CNP is still empty and overwrite that student.
-    if (cnp.isEmpty())
-        return false;
+    return {r.RandFoaie, TProblemaPreluare::EroareScriere,
+            QStringLiteral("Randul %1 (CNP %2) nu a putut fi scris: %3").arg(r.RandFoaie).arg(r.Cnp, e.Mesaj()), true};
+}
+
+QString Linie(const QString &text, int maxim)
+{
+    return text.size() > maxim ? text.left(maxim) + QStringLiteral("...") : text;
+}
+} // namespace
+
+bool TRezultatPreluare::AreErori() const
+{
+    return std::any_of(Sarite.begin(), Sarite.end(),
+                       [](const TProblemaPreluare &p) { return p.Fel == TProblemaPreluare::EroareScriere; });
+}
+
+QString TRezultatPreluare::Mesaj() const
+{
+    QString m;
+    if (Oprit())
+        m = QStringLiteral("Preluarea a fost oprita dupa %1 din %2 randuri.").arg(Gata).arg(Total);
+    else if (AreErori())
+        m = QStringLiteral("Am finalizat preluarea din Excel, dar unele randuri nu au putut fi scrise.");
+    else
+        m = QStringLiteral("Am finalizat preluarea din Excel cu succes.");
+    m += QStringLiteral("\n\nElevi noi: %1\nElevi actualizati: %2\nRanduri sarite: %3").arg(Noi).arg(Actualizati).arg(
+        Sarite.size());
+    const int arata = 15;
+    for (int i = 0; i < Sarite.size() && i < arata; ++i)
+        m += QStringLiteral("\n- ") + Linie(Sarite[i].Text, 200);
+    if (Sarite.size() > arata)
+        m += QStringLiteral("\n- si inca %1 randuri").arg(Sarite.size() - arata);
+    return m;
+}
+
+TPreluareElevi::TPreluareElevi(const TListaColoaneExcel &coloane, const QString &litereCnp, QList<TSursaCamp> surse,
+                               QList<TSursaLegatura> legaturi)
+    : m_plan(coloane, litereCnp, surse, legaturi)
+{
+}
+
+void TPreluareElevi::Porneste()
+{
+    DM->Tr.StartTransaction();
+    // Read in the transaction's own snapshot: what it sees is what its writes meet.
+    m_cnpuri = TPlanPreluare::CnpuriStocate(m_plan.CampCnp());
+    m_randuriLot = 0;
+    m_ceas.start();
+}
+
+void TPreluareElevi::Salveaza()
+{
+    DM->Tr.Commit();
+    m_rezultat.Noi += m_lot.Noi;
+    m_rezultat.Actualizati += m_lot.Actualizati;
+    m_rezultat.Sarite += m_lot.Sarite;
+    m_rezultat.Gata += m_lot.Gata;
+    m_lot = {};
+    if (LaSalvare)
+        LaSalvare(m_rezultat.Gata);
+}
+
+TRezultatPreluare TPreluareElevi::Importa()
+{
+    m_rezultat = {};
+    m_lot = {};
+    m_rezultat.Total = NrRanduri();
+    QHash<int, QList<TProblemaPreluare>> sarite;
+    for (const TProblemaPreluare &p : m_plan.Probleme)
+        if (p.Sarit)
+            sarite[p.Rand] << p;
+    int rand = 0;
     try {
-        const TValori valori = Valori(rand, cnp);
-        ScrieInTranzactie(DM->Tr, [&] {
-            const int gasit = m_campCnp.Elev(cnp);
-            DM->Q1.Close();
-            if (gasit == -1) {
-                CreeazaElev(cnp, valori);
-                return;
+        for (; rand < NrRanduri(); ++rand) {
+            const TPlanPreluare::TRand &r = m_plan.Randuri[rand];
+            if (!DM->Tr.Active())
+                Porneste();
+            if (!r.Scris) {
+                m_lot.Sarite += sarite.value(r.RandFoaie);
+            } else {
+                Executa(QStringLiteral("SAVEPOINT RAND_PRELUAT"));
+                try {
+                    const int id = ScrieRand(r);
+                    ++(m_cnpuri.contains(r.Cnp) ? m_lot.Actualizati : m_lot.Noi);
+                    m_cnpuri.insert(r.Cnp, id);
+                } catch (const EEroare &e) {
+                    Executa(QStringLiteral("ROLLBACK TO SAVEPOINT RAND_PRELUAT"));
+                    const auto *baza = dynamic_cast<const EEroareBaza *>(&e);
+                    if (!baza || !baza->Conflict()) {
+                        m_lot.Sarite << NescrisCu(r, e);
+                    } else {
+                        // Another workstation holds or has just written the same rows: what came
+                        // before is committed, and the row is written again, alone, on what is
+                        // committed now.
+                        Salveaza();
+                        bool nou = false;
+                        int id = -1;
+                        try {
+                            ScrieInTranzactie(DM->Tr, [&] {
+                                m_cnpuri.remove(r.Cnp);
+                                const int gasit = m_plan.CampCnp().Elev(r.Cnp);
+                                if (gasit != -1)
+                                    m_cnpuri.insert(r.Cnp, gasit);
+                                nou = gasit == -1;
+                                id = ScrieRand(r);
+                            });
+                            ++(nou ? m_rezultat.Noi : m_rezultat.Actualizati);
+                        } catch (const EEroare &e2) {
+                            m_rezultat.Sarite << NescrisCu(r, e2);
+                        }
+                        ++m_rezultat.Gata;
+                        if (LaSalvare)
+                            LaSalvare(m_rezultat.Gata);
+                        if (LaRand)
+                            LaRand(rand + 1, NrRanduri());
+                        if (Opreste && Opreste()) {
+                            ++rand;
+                            break;
+                        }
+                        continue;
+                    }
+                }
             }
-            for (const auto &[cod, text] : valori)
-                ScrieText(gasit, cod, text);
-        });
+            ++m_lot.Gata;
+            ++m_randuriLot;
+            if (LaRand)
+                LaRand(rand + 1, NrRanduri());
+            const bool opreste = Opreste && Opreste();
+            if (opreste || m_randuriLot >= RanduriPeTranzactie || m_ceas.elapsed() >= MsPeTranzactie)
+                Salveaza();
+            if (opreste) {
+                ++rand;
+                break;
+            }
+        }
+        if (DM->Tr.Active())
+            Salveaza();
     } catch (const EEroare &e) {
-        throw EEroare(QStringLiteral("Preluarea s-a oprit la elevul cu CNP-ul %1; datele lui nu au fost "
-                                     "scrise, elevii de dinainte au fost preluati.\n%2")
-                          .arg(cnp, e.Mesaj()));
+        DM->Tr.Rollback();
+        throw EEroare(QStringLiteral("Preluarea s-a oprit la randul %1 al foii; randurile de la ultima salvare nu "
+                                     "au fost scrise. Pana atunci: %2 elevi noi, %3 elevi actualizati.\n%4")
+                          .arg(m_plan.Randuri.value(rand).RandFoaie)
+                          .arg(m_rezultat.Noi)
+                          .arg(m_rezultat.Actualizati)
+                          .arg(e.Mesaj()));
     }
-    return true;
+    return m_rezultat;
 }
 
-TPreluareElevi::TValori TPreluareElevi::Valori(int rand, const QString &cnp) const
+int TPreluareElevi::ScrieRand(const TPlanPreluare::TRand &r)
 {
-    TValori valori;
-    for (const TSursaCamp &sursa : m_surse) {
-        if (sursa.NuImport)
-            continue;
-        QString text = Valoare(sursa, m_coloane, rand, cnp);
-        // The driver would cut a longer text to the column's size without a word.
-        if (text.size() > LungimeMaxima)
-            throw EEroare(QStringLiteral("Valoarea pentru %1 are %2 caractere; se pot pastra cel mult %3")
-                              .arg(sursa.CodComplet)
-                              .arg(text.size())
-                              .arg(LungimeMaxima));
-        TCod cod;
-        TDM::DescompuneCod(sursa.CodComplet, cod.Formular, cod.Pagina, cod.Camp);
-        valori.append({cod, std::move(text)});
-    }
-    return valori;
+    const int gasit = m_cnpuri.value(r.Cnp, -1);
+    const int id = gasit == -1 ? CreeazaElev(r) : gasit;
+    if (gasit != -1)
+        ActualizeazaElev(id, r);
+    for (int k = 0; k < r.Legaturi.size(); ++k)
+        if (r.Legaturi[k] != -1)
+            ScrieLegatura(DM->Q8, id, m_plan.Legaturi()[k].Tabel, r.Legaturi[k]);
+    return id;
 }
 
-void TPreluareElevi::CreeazaElev(const QString &cnp, const TValori &valori)
+int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
 {
-    // Each row is inserted with its final text: the CNP, then what the sources give (the last
-    // source of a field wins), empty for the rest.
-    const auto cheie = [](const TCod &c) { return QStringList{c.Formular, c.Pagina, c.Camp}; };
-    QMap<QStringList, std::pair<TCod, QString>> texte;
-    const TCod campCnp{m_campCnp.Formular, m_campCnp.Pagina, m_campCnp.Camp};
-    texte.insert(cheie(campCnp), {campCnp, cnp});
-    for (const auto &v : valori)
-        texte.insert(cheie(v.first), v);
+    // A new student gets a row for the CNP and for each field the sources give (the last source of
+    // a field wins), inserted with its final text. The profile's other fields get no row: every
+    // reader takes a missing row for an empty value, and every writer inserts it when it is
+    // missing, while inserting them all would more than double the import's time.
+    QList<std::pair<TCodCamp, QString>> texte;
+    QHash<QString, int> unde;
+    const auto pune = [&](const TCodCamp &c, const QString &text) {
+        const QString cheie = c.Formular + QLatin1Char('.') + c.Pagina + QLatin1Char('.') + c.Camp;
+        if (unde.contains(cheie)) {
+            texte[unde[cheie]].second = text;
+            return;
+        }
+        unde.insert(cheie, int(texte.size()));
+        texte.append({c, text});
+    };
+    const TCampCnp &cnp = m_plan.CampCnp();
+    pune(TCodCamp{cnp.Formular, cnp.Pagina, cnp.Camp}, r.Cnp);
+    for (const auto &[cod, text] : r.Valori)
+        pune(cod, text);
     const int id = DM->InregistrareNoua(QStringLiteral("ELEVI"));
     TQuery &q = DM->Q3;
-    for (const TCod &camp : std::as_const(m_campuriElev)) {
+    TInchide inchide(q);
+    for (const auto &[cod, text] : std::as_const(texte)) {
         q.SQL(QStringLiteral("INSERT INTO \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
-                             "ID_ELEVI) VALUES (:COD_FORMULAR, :COD_PAGINA, :COD_CAMP, :VALOARE_TEXT, :VALOARE_NUM, "
-                             ":ID_ELEVI)"));
-        q.ParamCod(camp.Formular, camp.Pagina, camp.Camp);
-        q.Param(QStringLiteral("VALOARE_TEXT"), texte.take(cheie(camp)).second);
-        q.Param(QStringLiteral("VALOARE_NUM"), 0);
+                             "ID_ELEVI) VALUES (:COD_FORMULAR, :COD_PAGINA, :COD_CAMP, :VALOARE_TEXT, 0, :ID_ELEVI)"));
+        q.ParamCod(cod.Formular, cod.Pagina, cod.Camp);
+        q.Param(QStringLiteral("VALOARE_TEXT"), text);
         q.Param(QStringLiteral("ID_ELEVI"), id);
         q.ExecSQL();
     }
-    q.Close();
-    // A field that is not among the profile's student fields still gets its value, as a row
-    // of its own, or it would be lost without a word.
-    for (const auto &[cod, text] : std::as_const(texte))
-        ScrieText(id, cod, text);
+    return id;
 }
 
-void TPreluareElevi::ScrieText(int idElev, const TCod &cod, const QString &text)
+void TPreluareElevi::ActualizeazaElev(int id, const TPlanPreluare::TRand &r)
 {
-    // Values are written as text only: a new row gets 0 as its number, an existing one keeps its own.
-    ScrieValoare(DM->Q1, QStringLiteral("ELEVI"), idElev, cod.Formular, cod.Pagina, cod.Camp,
-                 {{QStringLiteral("VALOARE_TEXT"), text}}, {{QStringLiteral("VALOARE_NUM"), 0}});
-}
-
-bool TPreluareElevi::EsteBaiat(const QString &cnp)
-{
-    // Boys born since 2000 start with 5 (3 and 7 for other centuries and residents), not 1.
-    return !cnp.isEmpty() && QStringLiteral("1357").contains(cnp[0]);
-}
-
-QString TPreluareElevi::ParteNume(const QString &text, bool primaParte)
-{
-    const QString t = text.trimmed();
-    const qsizetype blanc = t.indexOf(QLatin1Char(' '));
-    if (blanc < 0)
-        return primaParte ? t : QString();
-    return (primaParte ? t.left(blanc) : t.mid(blanc + 1)).trimmed();
-}
-
-QString TPreluareElevi::Valoare(const TSursaCamp &sursa, const TListaColoaneExcel &coloane, int rand,
-                                const QString &cnp)
-{
-    switch (sursa.Fel) {
-    case TSursaCamp::Coloana:
-    case TSursaCamp::PrimaParte:
-    case TSursaCamp::ADouaParte: {
-        const TColoanaExcel *c = coloane.DupaLitere(sursa.Litere);
-        const QString text = c ? c->value(rand) : QString();
-        return sursa.Fel == TSursaCamp::Coloana ? text : ParteNume(text, sursa.Fel == TSursaCamp::PrimaParte);
-    }
-    case TSursaCamp::Constanta:
-        return sursa.TextConstant;
-    case TSursaCamp::Sex:
-        return EsteBaiat(cnp) ? sursa.Baieti : sursa.Fete;
-    default:
-        return {};
+    for (const auto &[cod, text] : r.Valori) {
+        if (PastreazaValori && text.isEmpty())
+            continue;
+        // Values are written as text only: a new row gets 0 as its number, an existing one keeps its own.
+        ScrieValoare(DM->Q1, QStringLiteral("ELEVI"), id, cod.Formular, cod.Pagina, cod.Camp,
+                     {{QStringLiteral("VALOARE_TEXT"), text}}, {{QStringLiteral("VALOARE_NUM"), 0}});
     }
 }

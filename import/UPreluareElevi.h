@@ -1,70 +1,73 @@
 #pragma once
-#include "UCampCnp.h"
-#include "UColoaneExcel.h"
+#include "UPlanPreluare.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 
-#include <utility>
+#include <functional>
 
-// Where the value of one student field comes from for every sheet row: what a field page of the
-// import wizard says, without the page.
-struct TSursaCamp
+// What an import did, as it stands in the database.
+struct TRezultatPreluare
 {
-    // In the order of the page's combo.
-    enum TFel { Coloana, Constanta, Sex, PrimaParte, ADouaParte };
-
-    QString CodComplet; // "FORMULAR.PAGINA.CAMP"
-    int Fel = Coloana;
-    QString Litere;     // the column, for Coloana, PrimaParte and ADouaParte
-    QString TextConstant;
-    QString Fete, Baieti;
-    bool NuImport = false;
+    int Noi = 0, Actualizati = 0;
+    QList<TProblemaPreluare> Sarite; // the rows not written, with why
+    int Gata = 0;  // data rows handled (written or passed over)
+    int Total = 0; // data rows of the sheet
+    bool Oprit() const { return Gata < Total; }
+    bool AreErori() const;
+    // The final message: what was created, updated and passed over, and why.
+    QString Mesaj() const;
 };
 
-// Writes the rows of a read sheet into the database, with no window: one student per row,
-// matched by CNP (created when new). Each row is written in a transaction of its own (run again
-// when another workstation wrote the same rows at once), so an interruption at any moment leaves
-// every student either whole or not written at all.
+// Writes the rows of a read and checked sheet into the database, with no window: one student per
+// row, matched by CNP (created when new). Rows are written in transactions of many students, with
+// a savepoint before each: a row that fails is rolled back to its savepoint and listed, the rows
+// before it stay. A commit ends every transaction, so an interruption at any moment leaves every
+// student either whole or not written at all, and a run again completes the import.
 class TPreluareElevi
 {
 public:
-    // EEroare when the profile has no CNP field or the sheet no such CNP column.
-    TPreluareElevi(const TListaColoaneExcel &coloane, const QString &litereCnp, QList<TSursaCamp> surse);
+    // EEroare when the profile has no CNP field or the sheet no such CNP column. Checks the rows
+    // (TPlanPreluare) and writes nothing.
+    TPreluareElevi(const TListaColoaneExcel &coloane, const QString &litereCnp, QList<TSursaCamp> surse,
+                   QList<TSursaLegatura> legaturi = {});
 
-    int NrRanduri() const { return m_coloane.NrRanduri(); }
-    const TColoanaExcel &ColoanaCnp() const { return *m_cnp; }
-    // Writes data row `rand` (from 0) and commits it; false, writing nothing, for a row without a
-    // CNP. EEroare naming the CNP when it fails, and then nothing of that row is written.
-    bool ImportaRand(int rand);
+    const TPlanPreluare &Plan() const { return m_plan; }
+    int NrRanduri() const { return int(m_plan.Randuri.size()); }
 
-    // The text the source gives for data row `rand` of a student with this CNP.
-    static QString Valoare(const TSursaCamp &sursa, const TListaColoaneExcel &coloane, int rand, const QString &cnp);
-    // The part of a name before its first blank (or after it), both trimmed.
-    static QString ParteNume(const QString &text, bool primaParte);
-    // The sex digit of a boy (odd: 1, 3, 5, 7); every other CNP gets the girls' text.
-    static bool EsteBaiat(const QString &cnp);
+    // An empty text leaves the value stored for an existing student as it is ("Nu sterg valorile
+    // existente cu celule goale"); false writes it too, emptying the value.
+    bool PastreazaValori = true;
+    // A transaction is committed after this many rows or this long, whichever comes first.
+    int RanduriPeTranzactie = 200;
+    int MsPeTranzactie = 500;
 
-    // The size of DATE.VALOARE_TEXT.
-    static constexpr int LungimeMaxima = 256;
+    // After each data row handled (in a transaction not yet committed): rows handled, total.
+    std::function<void(int, int)> LaRand;
+    // After each commit: the data rows handled and committed so far.
+    std::function<void(int)> LaSalvare;
+    // Asked after each row; true ends the import with that row's transaction committed.
+    std::function<bool()> Opreste;
+
+    // Writes the rows the check left to be written. EEroare when a commit fails: what was
+    // committed before stays, and the error says how far the import got.
+    TRezultatPreluare Importa();
 
 private:
-    struct TCod
-    {
-        QString Formular, Pagina, Camp;
-    };
-    using TValori = QList<std::pair<TCod, QString>>;
+    // Writes one row inside the open transaction, to the student m_cnpuri names or a new one;
+    // the student's id.
+    int ScrieRand(const TPlanPreluare::TRand &r);
+    int CreeazaElev(const TPlanPreluare::TRand &r);
+    void ActualizeazaElev(int id, const TPlanPreluare::TRand &r);
+    void Porneste();
+    void Salveaza();
 
-    // The texts the sources give for row `rand`, in source order. EEroare for one too long.
-    TValori Valori(int rand, const QString &cnp) const;
-    // A new student with a row for every student field of the profile, holding its value.
-    void CreeazaElev(const QString &cnp, const TValori &valori);
-    // The field's row of the student gets the text (inserted when missing).
-    static void ScrieText(int idElev, const TCod &cod, const QString &text);
-
-    const TListaColoaneExcel &m_coloane;
-    const TColoanaExcel *m_cnp = nullptr;
-    QList<TSursaCamp> m_surse;
-    TCampCnp m_campCnp;
-    QList<TCod> m_campuriElev; // the profile's student fields, read once
+    TPlanPreluare m_plan;
+    QHash<QString, int> m_cnpuri; // the stored CNPs, read in the open transaction
+    TRezultatPreluare m_rezultat;
+    TRezultatPreluare m_lot; // what the open transaction holds
+    int m_randuriLot = 0;
+    QElapsedTimer m_ceas;
 };

@@ -30,6 +30,7 @@ constexpr quint16 rLabel = 0x0204;
 constexpr quint16 rLabelSst = 0x00FD;
 constexpr quint16 rFormula = 0x0006;
 constexpr quint16 rString = 0x0207;
+constexpr quint16 rBlank = 0x0201;
 
 // FreeXL's own bounds: its record buffer, its cell format table, its shared string count.
 constexpr qint64 MarimeMaximaRecord = 8224;
@@ -40,12 +41,12 @@ struct TOprire
 {
 }; // FreeXL stops reading here by itself, with an error of its own: nothing after it is read
 
-[[noreturn]] void Deteriorat()
+[[noreturn]] void Deteriorat(const QString &ce)
 {
-    throw EEroare(QStringLiteral(
-        "Fisierul XLS este deteriorat (o inregistrare din registru nu se potriveste cu marimea ei) "
-        "si a fost refuzat"));
+    throw EEroare(QStringLiteral("Fisierul XLS este deteriorat si a fost refuzat: %1.").arg(ce));
 }
+
+QString Hex(quint32 v) { return QStringLiteral("0x") + QString::number(v, 16).toUpper().rightJustified(4, QLatin1Char('0')); }
 
 } // namespace
 
@@ -66,8 +67,18 @@ TVerificareBiff::TVerificareBiff(const QByteArray &flux)
             if (tip == 0 && n == 0)
                 throw TOprire{}; // FreeXL's other end mark, and the padding of our copies
             // A longer record would end FreeXL's reading there, silently, losing what follows.
-            if (n > MarimeMaximaRecord || pozitie + 4 + n > marime)
-                Deteriorat();
+            if (n > MarimeMaximaRecord)
+                Deteriorat(QStringLiteral("inregistrarea de tip %1 de la octetul %2 are %3 octeti, mai mult decat "
+                                          "cei %4 permisi")
+                               .arg(Hex(tip))
+                               .arg(pozitie)
+                               .arg(n)
+                               .arg(MarimeMaximaRecord));
+            if (pozitie + 4 + n > marime)
+                Deteriorat(QStringLiteral("inregistrarea de tip %1 de la octetul %2 trece de sfarsitul registrului")
+                               .arg(Hex(tip))
+                               .arg(pozitie));
+            m_tip = tip;
             m_r = p + pozitie + 4;
             m_n = n;
             m_pozitie = pozitie;
@@ -77,7 +88,8 @@ TVerificareBiff::TVerificareBiff(const QByteArray &flux)
         // A few bytes left would be read with the zeros after them as one more record.
         for (; pozitie < marime; ++pozitie)
             if (p[pozitie] != 0)
-                Deteriorat();
+                Deteriorat(QStringLiteral("registrul se termina cu %1 octeti care nu formeaza o inregistrare")
+                               .arg(marime - pozitie));
     } catch (const TOprire &) {
     }
     VerificaFoi();
@@ -129,7 +141,7 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rXf:
         if (++m_formateCelula > MaximFormateCelula)
-            Deteriorat();
+            Deteriorat(QStringLiteral("registrul are mai mult de %1 formate de celula").arg(MaximFormateCelula));
         m_formatXf.append(U16(2));
         return;
     case rNumber:
@@ -146,8 +158,11 @@ void TVerificareBiff::Record(quint16 tip)
         TextFormula();
         return;
     case rRk:
+        Celula(10);
+        return;
     case rLabelSst:
         Celula(10);
+        EtichetaPartajata();
         return;
     case rMulrk:
         Celula(6);
@@ -207,12 +222,13 @@ void TVerificareBiff::Foaie()
     Cere(m_versiune == 8 ? 8 : 7);
     const qint64 lungime = m_r[6];
     if (lungime == 0)
-        Deteriorat();
+        Deteriorat(QStringLiteral("foaia numarul %1 nu are nume").arg(m_foi.size() + 1));
     if (m_versiune == 8)
         Cere(8 + lungime * (m_r[7] == 0 ? 1 : 2));
     else
         Cere(7 + lungime);
     m_foi.append(TFoaie{U32(0)});
+    m_pozitiiFoi << m_pozitie + 4;
 }
 
 void TVerificareBiff::Dimensiune()
@@ -232,7 +248,7 @@ void TVerificareBiff::Dimensiune()
     if (m_activa < 0)
         return;
     if (m_foi[m_activa].AreDimensiune)
-        Deteriorat();
+        Deteriorat(QStringLiteral("foaia numarul %1 isi declara marimea de doua ori").arg(m_activa + 1));
     m_foi[m_activa].AreDimensiune = true;
     m_celule += randuri * coloane;
 }
@@ -244,9 +260,10 @@ void TVerificareBiff::Format()
         Cere(4);
         const qint64 lungime = U16(2);
         const TText text = Text(4);
-        if (lungime == 0)
-            Deteriorat();
         Cere(4 + text.Inceput + lungime * text.Latime);
+        // FreeXL refuses an empty format; no letters, it shows no date either way.
+        if (lungime == 0)
+            Modifica(m_pozitie, 4 + m_n);
         for (qint64 i = 0; i < lungime; ++i)
             litere.append(char(m_r[4 + text.Inceput + i * text.Latime]));
     } else {
@@ -376,9 +393,74 @@ void TVerificareBiff::Eticheta()
         return;
     }
     const TText text = Text(8);
-    if (lungime == 0)
-        Deteriorat();
     Cere(8 + text.Inceput + lungime * text.Latime);
+    // FreeXL refuses an empty text: the cell becomes what it shows, a blank cell.
+    if (lungime == 0)
+        Modifica(m_pozitie, 4 + m_n, QByteArray("\x01\x02\x06\x00", 4) + QByteArray(reinterpret_cast<const char *>(m_r), 6));
+}
+
+void TVerificareBiff::EtichetaPartajata()
+{
+    if (m_versiune == 8)
+        m_etichetePartajate << m_pozitie;
+}
+
+void TVerificareBiff::Modifica(qint64 pozitie, qint64 sterse, const QByteArray &puse)
+{
+    m_modificari.insert(pozitie, TModificare{sterse, puse});
+}
+
+QByteArray TVerificareBiff::FluxPentruFreeXl(const QByteArray &flux) const
+{
+    if (m_modificari.isEmpty() && m_siruriGoale.isEmpty())
+        return flux;
+    QMap<qint64, TModificare> modificari = m_modificari;
+    const auto u16 = [&](qint64 p) { return quint32(quint8(flux[p])) | (quint32(quint8(flux[p + 1])) << 8); };
+    const auto u32 = [&](qint64 p) { return u16(p) | (u16(p + 2) << 16); };
+    const auto le = [](quint32 v, int octeti) {
+        QByteArray b;
+        for (int i = 0; i < octeti; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    // The records shortened keep their size right; the count of shared strings drops.
+    for (auto it = m_scurtate.cbegin(); it != m_scurtate.cend(); ++it)
+        modificari.insert(it.key() + 2, TModificare{2, le(quint32(u16(it.key() + 2) - it.value()), 2)});
+    if (m_pozitieNumarSiruri >= 0)
+        modificari.insert(m_pozitieNumarSiruri,
+                          TModificare{4, le(quint32(u32(m_pozitieNumarSiruri) - m_siruriGoale.size()), 4)});
+    // A cell that showed an empty shared string is a blank cell; the ones after it are renumbered.
+    for (const qint64 p : m_etichetePartajate) {
+        const quint32 indice = u32(p + 4 + 6);
+        const auto dupa = std::lower_bound(m_siruriGoale.cbegin(), m_siruriGoale.cend(), indice);
+        if (dupa != m_siruriGoale.cend() && *dupa == indice)
+            modificari.insert(p, TModificare{qint64(4 + u16(p + 2)), QByteArray("\x01\x02\x06\x00", 4) + flux.mid(p + 4, 6)});
+        else if (dupa != m_siruriGoale.cbegin())
+            modificari.insert(p + 4 + 6, TModificare{4, le(quint32(indice - (dupa - m_siruriGoale.cbegin())), 4)});
+    }
+    // Each sheet's position moves by what was taken out before it.
+    const auto mutat = [&](qint64 pozitie) {
+        qint64 delta = 0;
+        for (auto it = modificari.cbegin(); it != modificari.cend() && it.key() < pozitie; ++it)
+            delta += it->Puse.size() - it->Sterse;
+        return delta;
+    };
+    for (const qint64 p : m_pozitiiFoi) {
+        const quint32 inceput = u32(p);
+        modificari.insert(p, TModificare{4, le(quint32(inceput + mutat(inceput)), 4)});
+    }
+    QByteArray rez;
+    rez.reserve(flux.size());
+    qint64 pozitie = 0;
+    for (auto it = modificari.cbegin(); it != modificari.cend(); ++it) {
+        if (it.key() < pozitie)
+            continue; // inside a record already replaced whole
+        rez += flux.mid(pozitie, it.key() - pozitie);
+        rez += it->Puse;
+        pozitie = it.key() + it->Sterse;
+    }
+    rez += flux.mid(pozitie);
+    return rez;
 }
 
 void TVerificareBiff::Sst()
@@ -389,8 +471,11 @@ void TVerificareBiff::Sst()
     if (!m_sstInceput) {
         Cere(8);
         m_siruri = U32(4);
+        m_pozitieNumarSiruri = m_pozitie + 4 + 4;
         if (m_siruri > MaximSiruri)
-            Deteriorat();
+            Deteriorat(QStringLiteral("tabela de texte a registrului declara %1 texte, peste cele %2 care se pot citi")
+                           .arg(m_siruri)
+                           .arg(MaximSiruri));
         m_sstInceput = true;
         pozitie = 8;
     } else if (m_lungime > 0) {
@@ -421,8 +506,16 @@ void TVerificareBiff::Sst()
             m_deplasare = quint32(text.Latime == 1 ? ramas : ramas / 2);
             return;
         }
-        if (lungime == 0)
-            Deteriorat();
+        if (lungime == 0) {
+            // An empty text (a cell emptied after it held one), which FreeXL refuses: left out of
+            // the stream FreeXL is given, with its formatting, when all of it is in this record.
+            const qint64 inceput = pozitie - 2 - text.Inceput;
+            if (pozitie + m_saltCurent > m_n)
+                Deteriorat(QStringLiteral("un text gol din tabela de texte are formatarea in inregistrarea urmatoare"));
+            Modifica(m_pozitie + 4 + inceput, pozitie + m_saltCurent - inceput);
+            m_scurtate[m_pozitie] += pozitie + m_saltCurent - inceput;
+            m_siruriGoale << m_indice;
+        }
         pozitie += cerut + m_saltCurent;
         m_saltUrmator = pozitie >= m_n ? pozitie - m_n : 0;
         m_saltCurent = 0;
@@ -432,7 +525,11 @@ void TVerificareBiff::Sst()
 void TVerificareBiff::Cere(qint64 octeti) const
 {
     if (octeti > m_n)
-        Deteriorat();
+        Deteriorat(QStringLiteral("inregistrarea de tip %1 de la octetul %2 are %3 octeti, dar datele ei cer %4")
+                       .arg(Hex(m_tip))
+                       .arg(m_pozitie)
+                       .arg(m_n)
+                       .arg(octeti));
 }
 
 quint32 TVerificareBiff::U16(qint64 pozitie) const

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 
 // FreeXL 1.0.6 trusts the lengths inside the records of a workbook stream: a crafted string
 // length makes it copy past its record buffer, a 8193rd cell format makes it index past its own
@@ -12,7 +13,9 @@
 // checked against the record, and refused with EEroare before FreeXL is given it.
 // The same walk keeps the cells FreeXL reads wrong or not at all: it skips FORMULA records (a
 // formula's cell would come out empty, not with its result) and turns booleans and error values
-// into plain numbers.
+// into plain numbers. FreeXL 1.0.6 also takes any empty text (a cell emptied after it held one,
+// kept in the shared strings) for a crafted file and reads nothing: the stream FreeXL is given
+// (FluxPentruFreeXl) has those texts left out and their cells written as blank cells.
 inline constexpr qint64 LimitaCeluleXls = 4'000'000;
 
 // The refusal of a stream that is no BIFF5 or BIFF8 workbook, also given for FreeXL's own code.
@@ -33,6 +36,11 @@ public:
     using TCorectii = QHash<quint64, TCelula>;
     QList<TCorectii> Corectii() const;
     static quint64 CheieCelula(quint32 rand, quint32 coloana) { return (quint64(rand) << 32) | coloana; }
+
+    // The stream to give FreeXL: `flux` itself, or, when it holds empty texts, a copy without them
+    // (each cell that showed one becomes a blank cell, the shared strings after it are renumbered
+    // and the sheets' positions moved). Only for the stream this check was made on.
+    QByteArray FluxPentruFreeXl(const QByteArray &flux) const;
 
 private:
     struct TFoaie
@@ -63,7 +71,10 @@ private:
     void Corecteaza(int foaie, quint32 rand, quint32 coloana, const TCelula &celula);
     TCelula Numar(double valoare, quint32 xf) const;
     void Sst();
+    void EtichetaPartajata();
     void VerificaFoi();
+    // Replaces `sterse` bytes of the stream at `pozitie` with `puse` in the stream for FreeXL.
+    void Modifica(qint64 pozitie, qint64 sterse, const QByteArray &puse = {});
 
     void Cere(qint64 octeti) const;
     quint32 U16(qint64 pozitie) const;
@@ -73,6 +84,7 @@ private:
     const uchar *m_r = nullptr; // the current record's data
     qint64 m_n = 0;             // and its size
     qint64 m_pozitie = 0;       // and where it starts in the stream
+    quint16 m_tip = 0;          // and its type
     int m_versiune = 0;         // 5 or 8, from the first BOF
     int m_stareBof = -1;        // -1 before the first BOF, 0 between substreams, 1 inside one
     quint16 m_tipAnterior = 0;  // the record a CONTINUE continues
@@ -87,6 +99,19 @@ private:
 
     QList<TFoaie> m_foi;
     int m_activa = -1; // the sheet FreeXL takes the records for: the one whose BOF came last
+
+    // The edits of the stream for FreeXL, by position, and what it needs to make them.
+    struct TModificare
+    {
+        qint64 Sterse = 0;
+        QByteArray Puse;
+    };
+    QMap<qint64, TModificare> m_modificari;
+    QHash<qint64, qint64> m_scurtate;    // record position -> bytes taken out of it
+    QList<qint64> m_pozitiiFoi;          // where each BOUNDSHEET's stream position is
+    QList<qint64> m_etichetePartajate;   // where each LABELSST record is
+    QList<quint32> m_siruriGoale;        // the indices of the empty shared strings, in order
+    qint64 m_pozitieNumarSiruri = -1;    // where the SST's count of strings is
 
     // FreeXL's shared string table state, kept across CONTINUE records.
     bool m_sstInceput = false;

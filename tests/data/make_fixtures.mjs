@@ -135,3 +135,46 @@ for (let o = 0; o + 4 <= flux.length;) {
   o += 4 + lungime;
 }
 writeFileSync('elevi_parola.xls', CFB.write(protejat, { type: 'buffer', fileType: 'cfb' }));
+
+// The check before writing: a header under a title, then one row for each thing the check lists
+// (a CNP of 12 digits, with a dash, with blanks, none, a wrong control digit, repeated, a grade
+// that is none, a text too long, a school that is not in the database), a school named in other
+// letter case and without diacritics, and a totals row.
+const gresit = (c) => c.slice(0, 12) + String((Number(c[12]) + 1) % 10);
+const scoala = 'Liceul Tehnologic Ştefan cel Mare';
+const foaieVerificare = XLSX.utils.aoa_to_sheet([
+  ['Tabel nominal'],
+  ['Nr.', 'Nume si prenume', 'CNP', 'Media', 'Scoala'],
+  [1, 'Popescu Ion', cnp(5, 2005, 3, 14, 40, 11), '9,50', scoala],
+  [2, 'Doisprezece Cifre', cnp(6, 2004, 2, 29, 12, 22).slice(0, 12), '8', scoala],
+  [3, 'Cu Liniuta', cnp(1, 1999, 12, 31, 5, 33).slice(0, 7) + '-' + cnp(1, 1999, 12, 31, 5, 33).slice(7), '8', scoala],
+  [4, 'Cu Blancuri', '2 980101 010449', '8', scoala],
+  [5, 'Fara Cnp', null, '7', scoala],
+  [6, 'Cifra Gresita', gresit(cnp(2, 2001, 5, 6, 40, 101)), '9', scoala],
+  [7, 'Dublura Unu', cnp(1, 2001, 5, 6, 40, 102), '8,5', scoala],
+  [8, 'Nota Rea', cnp(5, 2003, 9, 10, 40, 103), '11', scoala],
+  [9, 'x'.repeat(300), cnp(6, 2002, 7, 8, 40, 104), '9', scoala],
+  [10, 'Scoala Necunoscuta', cnp(5, 2004, 1, 2, 40, 105), '10', 'Scoala Inexistenta'],
+  [11, 'Dublura Doi', cnp(1, 2001, 5, 6, 40, 102), '9,25', 'LICEUL TEHNOLOGIC STEFAN CEL MARE'],
+  [],
+  ['Total: 11 elevi'],
+]);
+// The same students again, for a second import: Popescu's grade cell is empty now.
+const foaieReimport = XLSX.utils.aoa_to_sheet([
+  ['Nr.', 'Nume si prenume', 'CNP', 'Media', 'Scoala'],
+  [1, 'Popescu Ion Marius', cnp(5, 2005, 3, 14, 40, 11), null, scoala],
+  [2, 'Nou Venit', cnp(6, 2006, 11, 20, 22, 55), '10', scoala],
+]);
+const registruVerificare = XLSX.utils.book_new();
+XLSX.utils.book_append_sheet(registruVerificare, foaieVerificare, 'Verificare');
+XLSX.utils.book_append_sheet(registruVerificare, foaieReimport, 'Reimport');
+XLSX.writeFile(registruVerificare, 'verificare.xlsx', { bookType: 'xlsx', bookSST: true });
+
+// A workbook whose shared-string table holds an empty string (a cell emptied after it held text),
+// written with its strings shared; the filler sheet keeps its stream out of the mini stream.
+const foaieSirGol = XLSX.utils.aoa_to_sheet([['Nume', 'CNP', 'Obs'], ['Pop Ion', cnp(5, 2005, 3, 14, 40, 11), '']]);
+foaieSirGol.C2 = { t: 's', v: '' };
+const registruSirGol = XLSX.utils.book_new();
+XLSX.utils.book_append_sheet(registruSirGol, foaieSirGol, 'Elevi');
+XLSX.utils.book_append_sheet(registruSirGol, XLSX.utils.aoa_to_sheet(umplutura), 'Foaia 2');
+XLSX.writeFile(registruSirGol, 'xls_sir_gol.xls', { bookType: 'xls', bookSST: true });

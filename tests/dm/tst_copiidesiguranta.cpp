@@ -190,6 +190,9 @@ private Q_SLOTS:
         const QString eroare = MesajEroare([&] { TCopiiDeSiguranta::Restaureaza(aleasa); });
         QVERIFY2(eroare.contains(mesaj), qPrintable(eroare));
         QVERIFY2(eroare.contains(QDir::toNativeSeparators(fisier)), qPrintable(eroare));
+        // Romanian only: the engine's own English text never reaches the user.
+        for (const char *englez : {"error", "database", "backup", "file", "gbak", "unavailable"})
+            QVERIFY2(!eroare.contains(QLatin1String(englez), Qt::CaseInsensitive), qPrintable(eroare));
         // Nothing changed: the same students on the same open connection, no backup of the refusal.
         QCOMPARE(Cnpuri(), inainte);
         QCOMPARE(CopiiCuMotivul(TMotivCopie::InainteDeRestaurare), 0);

@@ -10,6 +10,6 @@ void CitesteToateFoile(TRegistru &registru)
         const std::shared_ptr<const TFoaieDeCalcul> foaie = registru.Foaie(i);
         TListaColoaneExcel coloane;
         CitesteColoaneExcel(*foaie, coloane);
-        PastreazaRandurileCuCnp(coloane);
+        PastreazaRandurileDeDate(coloane);
     }
 }

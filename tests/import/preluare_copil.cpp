@@ -1,6 +1,7 @@
 // Imports the first sheet of a workbook into the program folder's database with the import's own
-// logic and no window, saying "rand N" after each committed row; the interruption test kills it.
-//   certavo_preluare_copil FOLDER WORKBOOK CNP-COLUMN CODE=KIND:ARGUMENT...
+// logic and no window, saying "rand N" after each commit with the rows committed so far; the
+// interruption test kills it.
+//   certavo_preluare_copil FOLDER WORKBOOK CNP-COLUMN ROWS-PER-COMMIT CODE=KIND:ARGUMENT...
 // KIND is "coloana", "prima", "adoua" (a column's letters), "constanta" (a text) or "sex" (girls/boys).
 #include "TPrompterScriptat.h"
 #include "UColoaneExcel.h"
@@ -49,8 +50,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arg = app.arguments();
-    if (arg.size() < 4) {
-        std::fprintf(stderr, "usage: certavo_preluare_copil FOLDER WORKBOOK CNP-COLUMN CODE=KIND:ARGUMENT...\n");
+    if (arg.size() < 5) {
+        std::fprintf(stderr, "usage: certavo_preluare_copil FOLDER WORKBOOK CNP-COLUMN ROWS-PER-COMMIT "
+                             "CODE=KIND:ARGUMENT...\n");
         return 2;
     }
     SeteazaDirectorProgram(arg[1]);
@@ -65,18 +67,22 @@ int main(int argc, char **argv)
         const std::unique_ptr<TRegistru> registru = DeschideRegistru(arg[2]);
         TListaColoaneExcel coloane;
         CitesteColoaneExcel(*registru->Foaie(0), coloane);
-        PastreazaRandurileCuCnp(coloane);
+        PastreazaRandurileDeDate(coloane);
         QList<TSursaCamp> surse;
-        for (qsizetype i = 4; i < arg.size(); ++i)
+        for (qsizetype i = 5; i < arg.size(); ++i)
             surse << Sursa(arg[i]);
         TPreluareElevi preluare(coloane, arg[3], surse);
+        preluare.RanduriPeTranzactie = arg[4].toInt();
+        preluare.MsPeTranzactie = 60000;
+        preluare.LaSalvare = [](int randuri) {
+            std::printf("rand %d\n", randuri);
+            std::fflush(stdout);
+        };
         std::printf("pornit %d\n", preluare.NrRanduri());
         std::fflush(stdout);
-        for (int i = 0; i < preluare.NrRanduri(); ++i) {
-            preluare.ImportaRand(i);
-            std::printf("rand %d\n", i + 1);
-            std::fflush(stdout);
-        }
+        const TRezultatPreluare r = preluare.Importa();
+        if (r.Noi + r.Actualizati != preluare.NrRanduri())
+            throw EEroare(r.Mesaj());
     } catch (const EEroare &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -99,16 +99,18 @@ private Q_SLOTS:
         QVERIFY(!CitesteColoaneExcel(f, c));
         QCOMPARE(c.Count(), 3);
         QCOMPARE(c.NrRanduri(), 3);
-        PastreazaRandurileCuCnp(c);
+        PastreazaRandurileDeDate(c);
         QCOMPARE(c.NrRanduri(), 1);
+        QCOMPARE(c.RandFoaie(0), 3);
         QCOMPARE(c.Item(0).at(0), QString());
         QCOMPARE(c.Item(1).at(0), QStringLiteral("Pop Ion"));
         QCOMPARE(c.Item(2).at(0), Cnp);
 
         TListaColoaneExcel unRand;
         CitesteColoaneExcel(FoaieCu({{1, 1, Cnp}}), unRand);
-        PastreazaRandurileCuCnp(unRand);
+        PastreazaRandurileDeDate(unRand);
         QCOMPARE(unRand.Item(0), QStringList{Cnp});
+        QCOMPARE(unRand.Item(0).Antet, QString());
     }
 
     void foaieGoala()
@@ -140,23 +142,87 @@ private Q_SLOTS:
         QCOMPARE(ArataCaUnCnp(text), cnp);
     }
 
-    // Rows with a 13-digit text in any column stay, in order; the others go from every column.
-    void pastreazaRandurileCuCnp()
+    void parcaUnCnp_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cnp");
+        QTest::newRow("13 cifre") << "1234567890123" << true;
+        QTest::newRow("12 cifre") << "123456789012" << true;
+        QTest::newRow("cu liniuta") << "2990101-123456" << true;
+        QTest::newRow("cu blancuri") << "2 990101 123456" << true;
+        QTest::newRow("numar de ordine") << "12" << false;
+        QTest::newRow("nota") << "9,50" << false;
+        QTest::newRow("text cu cifre") << "clasa 1234567890" << false;
+        QTest::newRow("gol") << "" << false;
+    }
+    void parcaUnCnp()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cnp);
+        QCOMPARE(ParcaUnCnp(text), cnp);
+    }
+
+    // The data rows are the non-empty rows under the header, the nearest row without numbers
+    // above the first CNP (well typed or not); titles, the header and blank rows go, and each kept
+    // row keeps its sheet row number.
+    void pastreazaRandurileDeDate_data()
+    {
+        QTest::addColumn<QList<QStringList>>("randuri"); // one list a sheet row, columns A, B, C
+        QTest::addColumn<QStringList>("antete");
+        QTest::addColumn<QList<int>>("pastrate");
+        const QStringList gol{"", "", ""};
+        QTest::newRow("titlu, antet, total") << QList<QStringList>{{"Tabel nominal", "", ""}, gol,
+                                                                   {"Nume", "CNP", "Tel"}, {"Pop", Cnp, ""}, gol,
+                                                                   {"Ion", "2980101014411", "0721000000123"},
+                                                                   {"Total: 2", "", ""}}
+                                             << QStringList{"Nume", "CNP", "Tel"} << QList<int>{4, 6, 7};
+        // The first student's CNP is missing: his row has numbers, so it is a data row, not the header.
+        QTest::newRow("primul fara CNP") << QList<QStringList>{{"Nr.", "Nume", "CNP"}, {"1", "Pop", ""},
+                                                               {"2", "Ion", Cnp}}
+                                         << QStringList{"Nr.", "Nume", "CNP"} << QList<int>{2, 3};
+        QTest::newRow("CNP gresit primul") << QList<QStringList>{{"Nume", "CNP", ""}, {"Pop", "2990101-12345", ""},
+                                                                 {"Ion", Cnp, ""}}
+                                           << QStringList{"Nume", "CNP", ""} << QList<int>{2, 3};
+        QTest::newRow("fara antet") << QList<QStringList>{{"Pop", Cnp, "9,50"}, {"Ion", "2980101014411", "10"}}
+                                    << QStringList{"", "", ""} << QList<int>{1, 2};
+        // With no CNP anywhere every row is shown: the user must be able to pick a column and see why.
+        QTest::newRow("niciun CNP") << QList<QStringList>{gol, {"Nume", "CNP", ""}, {"Pop", "123", ""}, {"Ion", "", ""}}
+                                    << QStringList{"Nume", "CNP", ""} << QList<int>{3, 4};
+        QTest::newRow("niciun CNP, fara antet") << QList<QStringList>{{"1", "Pop", ""}, {"2", "Ion", ""}}
+                                                << QStringList{"", "", ""} << QList<int>{1, 2};
+    }
+    void pastreazaRandurileDeDate()
+    {
+        QFETCH(QList<QStringList>, randuri);
+        QFETCH(QStringList, antete);
+        QFETCH(QList<int>, pastrate);
         TListaColoaneExcel c;
-        c.Adauga(QStringLiteral("A")) << "Nume" << "" << "Pop" << "Total" << "Fara" << "Ion";
-        c.Adauga(QStringLiteral("B")) << "CNP" << "" << Cnp << "" << "" << "2980101014411";
-        c.Adauga(QStringLiteral("C")) << "Tel" << "" << "" << "" << "0721000000123" << "";
-        PastreazaRandurileCuCnp(c);
-        QCOMPARE(c.Item(0), (QStringList{"Pop", "Fara", "Ion"}));
-        QCOMPARE(c.Item(1), (QStringList{Cnp, "", "2980101014411"}));
-        QCOMPARE(c.Item(2), (QStringList{"", "0721000000123", ""}));
+        for (const char *litere : {"A", "B", "C"}) {
+            TColoanaExcel &col = c.Adauga(QString::fromLatin1(litere));
+            for (const QStringList &r : randuri)
+                col << r.at(c.Count() - 1);
+        }
+        QList<int> numere;
+        for (int r = 1; r <= randuri.size(); ++r)
+            numere << r;
+        c.SeteazaRanduriFoaie(numere);
+        PastreazaRandurileDeDate(c);
+        QCOMPARE(c.NrRanduri(), pastrate.size());
+        for (int i = 0; i < c.Count(); ++i) {
+            QCOMPARE(c.Item(i).Antet, antete[i]);
+            QCOMPARE(c.Item(i).size(), pastrate.size());
+        }
+        for (int r = 0; r < pastrate.size(); ++r) {
+            QCOMPARE(c.RandFoaie(r), pastrate[r]);
+            for (int i = 0; i < c.Count(); ++i)
+                QCOMPARE(c.Item(i).at(r), randuri[pastrate[r] - 1].at(i));
+        }
         QVERIFY(c.DupaLitere(QStringLiteral("B")) == &c.Item(1));
         QVERIFY(!c.DupaLitere(QStringLiteral("D")));
     }
 
-    // The fixture written by SheetJS, in every format: title, blank and totals rows go, typed
-    // cells become the import's texts, the 30th column is read.
+    // The fixture written by SheetJS, in every format: title, header and blank rows go (the totals
+    // row is a data row without a CNP), typed cells become the import's texts, the 30th column is read.
     void registruElevi_data()
     {
         QTest::addColumn<QString>("fisier");
@@ -174,22 +240,27 @@ private Q_SLOTS:
         QCOMPARE(c.Count(), 30);
         QCOMPARE(c.Item(29).Litere, QStringLiteral("AD"));
         QCOMPARE(c.NrRanduri(), 11);
-        PastreazaRandurileCuCnp(c);
-        QCOMPARE(c.NrRanduri(), 5);
+        PastreazaRandurileDeDate(c);
+        QCOMPARE(c.NrRanduri(), 6);
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(c.RandFoaie(r), (QList<int>{4, 5, 7, 8, 9, 11}).at(r));
+        QCOMPARE(c.Item(1).Antet, QStringLiteral("Nume si prenume"));
+        QCOMPARE(c.Item(2).Denumire(), QStringLiteral("C - CNP"));
+        QCOMPARE(c.Item(29).Antet, QStringLiteral("Calificarea"));
         const TColoanaExcel &cnp = *c.DupaLitere(QStringLiteral("C"));
-        for (const QString &s : cnp)
-            QVERIFY2(CnpValid(s), qPrintable(s));
+        for (int r = 0; r < 5; ++r)
+            QVERIFY2(CnpValid(cnp.at(r)), qPrintable(cnp.at(r)));
         QCOMPARE(cnp.at(2), QStringLiteral("1991231050330")); // stored as a number
-        QCOMPARE(*c.DupaLitere(QStringLiteral("A")), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(*c.DupaLitere(QStringLiteral("A")), (QStringList{"1", "2", "3", "4", "5", "Total elevi: 5"}));
         QCOMPARE(*c.DupaLitere(QStringLiteral("B")),
                  (QStringList{"Popescu Ion Marius", "Ionescu   Maria", "Georgescu Andrei", "Dumitru Elena-Ioana",
-                              "Stan"}));
-        QCOMPARE(*c.DupaLitere(QStringLiteral("D")), (QStringList{"9,75", "10", "8,5", "9,25", ""}));
+                              "Stan", ""}));
+        QCOMPARE(*c.DupaLitere(QStringLiteral("D")), (QStringList{"9,75", "10", "8,5", "9,25", "", ""}));
         QCOMPARE(*c.DupaLitere(QStringLiteral("E")),
-                 (QStringList{"14/03/2005", "29/02/2004", "31/12/1999", "01/01/1998", ""}));
-        QCOMPARE(*c.DupaLitere(QStringLiteral("K")), (QStringList{"k1", "", "k3", "", "k5"}));
+                 (QStringList{"14/03/2005", "29/02/2004", "31/12/1999", "01/01/1998", "", ""}));
+        QCOMPARE(*c.DupaLitere(QStringLiteral("K")), (QStringList{"k1", "", "k3", "", "k5", ""}));
         QCOMPARE(*c.DupaLitere(QStringLiteral("AD")),
-                 (QStringList{"Mecanic auto", "Coafor", "Sudor", "", "Ospatar"}));
+                 (QStringList{"Mecanic auto", "Coafor", "Sudor", "", "Ospatar", ""}));
     }
 };
 

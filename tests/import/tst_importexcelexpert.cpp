@@ -6,6 +6,9 @@
 #include "UExcelSelectieColoana.h"
 #include "UImportExcelExpert.h"
 #include "UKelExcelImportFrame.h"
+#include "ULegaturaElev.h"
+#include "UMapareMemorata.h"
+#include "UPaginaLegatura.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -44,7 +48,7 @@ std::function<int(QDialog *)> AlegeColoana(const QString &litere)
             return 2;
         p->show();
         for (int c = 0; c < p->G->Coloane()->Count(); ++c)
-            if (p->G->Coloane()->Item(c)->NumeColoana() == litere) {
+            if (p->ColoaneExcel->Item(c).Litere == litere) {
                 const QRect r = p->G->CellRect(c, 1);
                 if (p->G->viewport()->rect().contains(r))
                     QTest::mouseClick(p->G->viewport(), Qt::LeftButton, {}, r.center());
@@ -57,6 +61,16 @@ std::function<int(QDialog *)> AlegeColoana(const QString &litere)
 }
 
 void Click(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+TPrompterScriptat *g_prompter = nullptr;
+// Picks a column for a linked table's page through its picker.
+void p_alegeColoana(TPaginaLegatura *l, const QString &litere)
+{
+    g_prompter->Dialoguri.enqueue(AlegeColoana(litere));
+    l->EditColoana->Buton->trigger();
+    QCOMPARE(l->EditColoana->text(), litere);
+    QVERIFY(l->RadioColoana->isChecked());
+}
 } // namespace
 
 class TestImportExcelExpert : public QObject
@@ -88,8 +102,8 @@ class TestImportExcelExpert : public QObject
     {
         Click(w.RzBitBtn2);
         for (int i = 0; i < w.RzCheckList1->count(); ++i)
-            if (documente.contains(w.CoduriFormulare.at(i)))
-                w.RzCheckList1->item(i)->setCheckState(Qt::Checked);
+            w.RzCheckList1->item(i)->setCheckState(documente.contains(w.CoduriFormulare.at(i)) ? Qt::Checked
+                                                                                                : Qt::Unchecked);
         Click(w.RzBitBtn2);
         if (w.PageControl1->currentIndex() != 1)
             return false;
@@ -102,18 +116,30 @@ class TestImportExcelExpert : public QObject
         return w.PageControl1->currentIndex() == 2;
     }
 
-    // Sets every shown field page (unmentioned ones: "NU import") and goes on to page 3.
+    // Sets every shown field page (unmentioned ones: "NU import"), each linked table's page by
+    // `legatura` (as it is when none), and goes on to the check page.
     void CampuriPanaLaFinal(TImportExcelExpert &w, TPrompterScriptat &p, const QHash<QString, TSursa> &surse,
-                            QStringList *afisate = nullptr)
+                            QStringList *afisate = nullptr,
+                            const std::function<void(TPaginaLegatura *)> &legatura = {})
     {
         Click(w.RzBitBtn2);
         while (w.PageControl1->currentIndex() >= 5) {
-            TKelExcelImportFrame *f = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+            const int index = w.PageControl1->currentIndex() - 5;
+            if (index >= w.PaginiCampuri.size()) {
+                if (legatura)
+                    legatura(w.PaginiLegaturi.at(index - w.PaginiCampuri.size()));
+                Click(w.RzBitBtn2);
+                continue;
+            }
+            TKelExcelImportFrame *f = w.PaginiCampuri.at(index);
             if (afisate)
                 *afisate << f->CodComplet;
             if (!surse.contains(f->CodComplet)) {
-                QTest::mouseClick(f->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, f->RzCheckBox1->height() / 2));
+                if (!f->NuImport())
+                    QTest::mouseClick(f->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, f->RzCheckBox1->height() / 2));
             } else {
+                if (f->NuImport())
+                    QTest::mouseClick(f->RzCheckBox1, Qt::LeftButton, {}, QPoint(4, f->RzCheckBox1->height() / 2));
                 const TSursa &s = surse[f->CodComplet];
                 f->RzComboBox1->setCurrentIndex(s.Item);
                 f->RzEdit1->setText(s.Constanta);
@@ -132,9 +158,12 @@ class TestImportExcelExpert : public QObject
         QCOMPARE(w.PageControl1->currentIndex(), 3);
     }
 
-    // The whole road through the wizard's widgets; the wizard's result.
+    // The whole road through the wizard's widgets; the wizard's result. `verificare`, when given,
+    // looks at the check page before the import runs (and may change it).
     int Importa(const QString &fisier, int foaie, const QString &coloanaCnp, const QHash<QString, TSursa> &surse,
-                TPrompterScriptat &p, const QStringList &documente = {QStringLiteral("Certavo"), Cotor})
+                TPrompterScriptat &p, const QStringList &documente = {QStringLiteral("Certavo"), Cotor},
+                const std::function<void(TPaginaLegatura *)> &legatura = {},
+                const std::function<void(TImportExcelExpert &)> &verificare = {})
     {
         TImportExcelExpert w;
         w.show();
@@ -142,7 +171,11 @@ class TestImportExcelExpert : public QObject
             return -1;
         p.Dialoguri.enqueue(AlegeColoana(coloanaCnp));
         w.RzButtonEdit1->Buton->trigger();
-        CampuriPanaLaFinal(w, p, surse);
+        CampuriPanaLaFinal(w, p, surse, nullptr, legatura);
+        if (w.PageControl1->currentIndex() != 3)
+            return -1;
+        if (verificare)
+            verificare(w);
         Click(w.RzBitBtn2);
         return w.isVisible() ? 0 : w.result();
     }
@@ -195,7 +228,10 @@ private Q_SLOTS:
         const int campuri = m_b->Valoare(QStringLiteral(
             "select count(*) from PROFIL_DIPLOMA where ASOCIAT_CU='ELEVI' and SIMILAR_CU='' and TIP_DE_DATE<>'CNP'")).toInt();
         QCOMPARE(w.PaginiCampuri.size(), campuri);
-        QCOMPARE(w.PageControl1->count(), 5 + campuri);
+        // One page more for the schools, the one table the students link to.
+        QCOMPARE(w.PaginiLegaturi.size(), 1);
+        QCOMPARE(w.PaginiLegaturi.first()->Inregistrari().Tabel(), QStringLiteral("SCOALA"));
+        QCOMPARE(w.PageControl1->count(), 5 + campuri + 1);
         QCOMPARE(w.PaginiCampuri.first()->CodComplet, QStringLiteral("Certavo.FATA.C_NUME"));
         QCOMPARE(w.PaginiCampuri.first()->Label6->text(), QStringLiteral("Numele si prenumele elevului"));
         QCOMPARE(w.PaginiCampuri.first()->Label3->text(), QStringLiteral(" Certavo. F A T A. C_ N U M E"));
@@ -236,7 +272,8 @@ private Q_SLOTS:
         w.RzComboBox1->setCurrentIndex(0);
         Click(w.RzBitBtn2);
         QCOMPARE(w.PageControl1->currentIndex(), 2);
-        QCOMPARE(w.ColoaneExcel.NrRanduri(), 5);
+        // The five students and the totals row, under the header.
+        QCOMPARE(w.ColoaneExcel.NrRanduri(), 6);
         QVERIFY(!w.RzBitBtn1->isEnabled());
         // No CNP column: the page's own check refuses.
         Click(w.RzBitBtn2);
@@ -264,7 +301,9 @@ private Q_SLOTS:
         // The other documents' pages were passed over with "NU import" ticked.
         for (TKelExcelImportFrame *f : w.PaginiCampuri)
             QVERIFY(f->NuImport());
-        // Back: the last shown field page, ..., the first one, then the CNP page, 1, 4, 0.
+        // Back: the school page, the last shown field page, ..., the first one, then the CNP page, 1, 4, 0.
+        Click(w.RzBitBtn1);
+        QCOMPARE(w.PageControl1->currentIndex(), 5 + w.PaginiCampuri.size());
         Click(w.RzBitBtn1);
         QCOMPARE(w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5)->CodComplet, afisate.last());
         for (int i = 0; i < 5; ++i)
@@ -284,6 +323,12 @@ private Q_SLOTS:
                  QStringLiteral("Certavo.FATA.C_NUME"));
         QVERIFY(!w.PaginiCampuri.first()->NuImport());
         QVERIFY(w.PaginiCampuri.last()->NuImport());
+        // A file was read: "Renunt" asks first, and "Nu" keeps the wizard open.
+        Click(w.RzBitBtn3);
+        QVERIFY(w.isVisible());
+        QCOMPARE(p.Intrebari, QStringList{QStringLiteral("Renuntati la preluarea datelor din Excel? Nu se va scrie "
+                                                         "nimic in baza de date.")});
+        p.Raspunsuri.enqueue(true);
         Click(w.RzBitBtn3);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), 2);
@@ -333,8 +378,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, prima);
         QFETCH(QString, aDoua);
-        QCOMPARE(TPreluareElevi::ParteNume(text, true), prima);
-        QCOMPARE(TPreluareElevi::ParteNume(text, false), aDoua);
+        QCOMPARE(TPlanPreluare::ParteNume(text, true), prima);
+        QCOMPARE(TPlanPreluare::ParteNume(text, false), aDoua);
     }
 
     void sex_data()
@@ -379,7 +424,11 @@ private Q_SLOTS:
         TPrompterScriptat p;
         QCOMPARE(Importa(Fixtura(fisier), 0, QStringLiteral("C"), SurseElevi(), p), 1);
         QCOMPARE(p.Erori, QStringList());
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Am finalizat preluarea din Excel cu succes")});
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nElevi noi: "
+                                                             "5\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 11: "
+                                                             "nu are CNP in coloana C (Total elevi: 5)")),
+                 qPrintable(p.Mesaje.first()));
         QCOMPARE(NumarElevi(), 5);
         struct TAsteptat
         {
@@ -405,12 +454,12 @@ private Q_SLOTS:
             QCOMPARE(Valoare(id, "Certavo.FATA.A_CALIFICARE_L2"), a.Calificare);
             QCOMPARE(Valoare(id, Cotor + ".FATA.C_REG_NR"), a.Medie);
             QCOMPARE(Valoare(id, Cotor + ".FATA.C_REG_ANUL"), a.Data);
-            // Not mapped, or of a document not ticked: the empty row the import created.
+            // Not mapped, or of a document not ticked: no value (and no row).
             QCOMPARE(Valoare(id, Cotor + ".FATA.C_REG_LUNA"), QString());
             QCOMPARE(Valoare(id, Calificare + ".FATA.C_DOMENIU"), QString());
         }
-        // Every student field got its row, values as text only.
-        const int randuri = m_b->Valoare(QStringLiteral("select count(*) from PROFIL_DIPLOMA where ASOCIAT_CU='ELEVI'")).toInt();
+        // A row for the CNP and for each mapped field of every student, values as text only.
+        const int randuri = 1 + int(SurseElevi().size());
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 5 * randuri);
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where VALOARE_NUM<>0")).toInt(), 0);
 
@@ -420,6 +469,8 @@ private Q_SLOTS:
         alte[QStringLiteral("Certavo.FATA.C_NUME")] = {3, QStringLiteral("B")};
         TPrompterScriptat p2;
         QCOMPARE(Importa(Fixtura(fisier), 0, QStringLiteral("C"), alte, p2), 1);
+        QVERIFY2(p2.Mesaje.value(0).contains(QStringLiteral("Elevi noi: 0\nElevi actualizati: 5\nRanduri sarite: 1")),
+                 qPrintable(p2.Mesaje.value(0)));
         QCOMPARE(NumarElevi(), 5);
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 5 * randuri);
         for (int i = 0; i < asteptat.size(); ++i) {
@@ -481,41 +532,58 @@ private Q_SLOTS:
         QCOMPARE(NumarElevi(), 5);
     }
 
-    // The second row cannot be written: it is rolled back, the first stays, the error is shown and
-    // the wizard stays on its last page.
+    // A row that cannot be written is rolled back to its savepoint and listed; the rows before and
+    // after it are written, and the final message says so.
     void randCuEroare()
     {
         // The generator's second id is taken already, so the second row's student cannot be stored.
         m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)")});
         TPrompterScriptat p;
         const QHash<QString, TSursa> surse{{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("A")}}};
-        QCOMPARE(Importa(Fixtura("elevi.xls"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}), 0);
-        QCOMPARE(p.Erori.size(), 1);
-        QVERIFY2(p.Erori.first().contains(QStringLiteral("2020708401024")), qPrintable(p.Erori.first()));
+        QCOMPARE(Importa(Fixtura("elevi.xls"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}), 1);
+        QCOMPARE(p.Avertizari.size(), 1);
+        const QString &m = p.Avertizari.first();
+        QVERIFY2(m.startsWith(QStringLiteral("Am finalizat preluarea din Excel, dar unele randuri nu au putut fi scrise."
+                                             "\n\nElevi noi: 2\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 3 "
+                                             "(CNP 2020708401024) nu a putut fi scris")),
+                 qPrintable(m));
         QVERIFY(p.Mesaje.isEmpty());
-        QCOMPARE(NumarElevi(), 2);
-        const int primul = ElevCuCnp(QStringLiteral("1010506401013"));
-        QCOMPARE(primul, 1);
-        QCOMPARE(Valoare(primul, "Certavo.FATA.C_NUME"), QStringLiteral("Primul Elev"));
-        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI<>1")).toInt(), 0);
-        QCOMPARE(ElevCuCnp(QStringLiteral("5030910401037")), 0);
+        QCOMPARE(NumarElevi(), 3);
+        QCOMPARE(ElevCuCnp(QStringLiteral("1010506401013")), 1);
+        QCOMPARE(Valoare(1, "Certavo.FATA.C_NUME"), QStringLiteral("Primul Elev"));
+        QCOMPARE(ElevCuCnp(QStringLiteral("5030910401037")), 3);
+        QCOMPARE(Valoare(3, "Certavo.FATA.C_NUME"), QStringLiteral("Al Treilea"));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI=2")).toInt(), 0);
+        QCOMPARE(ElevCuCnp(QStringLiteral("2020708401024")), 0);
     }
 
-    // A value longer than the database keeps is refused, not cut: its row is rolled back.
+    // A value longer than its field keeps is listed by the check and its row passed over, not cut.
     void valoarePreaLunga()
     {
         TPrompterScriptat p;
         const QHash<QString, TSursa> surse{{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("A")}}};
-        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}), 0);
-        QCOMPARE(p.Erori.size(), 1);
-        QVERIFY2(p.Erori.first().contains(QStringLiteral("2020708401024")), qPrintable(p.Erori.first()));
-        QVERIFY2(p.Erori.first().contains(QStringLiteral("300 caractere")), qPrintable(p.Erori.first()));
-        QCOMPARE(NumarElevi(), 1);
+        QStringList linii;
+        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 1, QStringLiteral("B"), surse, p, {QStringLiteral("Certavo")}, {},
+                         [&](TImportExcelExpert &w) {
+                             for (int i = 0; i < w.ListaProbleme->count(); ++i)
+                                 linii << w.ListaProbleme->item(i)->text();
+                         }),
+                 1);
+        QCOMPARE(linii.size(), 1);
+        QVERIFY2(linii.first().startsWith(QStringLiteral("Randul 3: textul pentru \"Numele si prenumele elevului\" "
+                                                          "(Certavo.FATA.C_NUME) are 300 caractere, campul pastreaza cel "
+                                                          "mult 256")),
+                 qPrintable(linii.first()));
+        QCOMPARE(NumarElevi(), 2);
         QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("1010506401013")), "Certavo.FATA.C_NUME"), QStringLiteral("Primul Elev"));
+        QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("5030910401037")), "Certavo.FATA.C_NUME"), QStringLiteral("Al Treilea"));
         QCOMPARE(ElevCuCnp(QStringLiteral("2020708401024")), 0);
+        QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Elevi noi: 2\nElevi actualizati: 0\nRanduri sarite: 1")),
+                 qPrintable(p.Mesaje.value(0)));
     }
 
-    // "Renunt" during the import stops after the current row's commit; the bar counts the rows.
+    // "Renunt" during the import stops after the current row, with what came before committed; the
+    // bar counts the rows.
     void oprireInTimpulImportului()
     {
         TPrompterScriptat p;
@@ -536,11 +604,12 @@ private Q_SLOTS:
                 Click(w.RzBitBtn3);
         });
         Click(w.RzBitBtn2);
-        QCOMPARE(progres, (QList<std::pair<int, int>>{{1, 5}, {2, 5}}));
+        QCOMPARE(progres, (QList<std::pair<int, int>>{{1, 6}, {2, 6}}));
         QCOMPARE(NumarElevi(), 2);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), 2);
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Preluarea a fost oprita: au fost preluate 2 din 5 randuri")});
+        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Preluarea a fost oprita dupa 2 din 6 randuri.\n\nElevi noi: 2\n"
+                                                      "Elevi actualizati: 0\nRanduri sarite: 0")});
     }
 
     // A row kept for a 13-digit number in another column, without a CNP, is not matched to anyone.
@@ -555,7 +624,227 @@ private Q_SLOTS:
         QCOMPARE(NumarElevi(), 2);
         QCOMPARE(Valoare(100, "Certavo.FATA.C_NUME"), QString());
         QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("2000102401046")), "Certavo.FATA.C_NUME"), QStringLiteral("Cu Cnp"));
-        QCOMPARE(p.Avertizari, QStringList{QStringLiteral("1 randuri fara CNP in coloana B nu au fost preluate")});
+        QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Randuri sarite: 1\n- Randul 2: nu are CNP in coloana B "
+                                                            "(Fara Cnp | 0721000000123)")),
+                 qPrintable(p.Mesaje.value(0)));
+    }
+
+    // Two schools; the first one's display text begins with its name.
+    void DouaScoli()
+    {
+        m_b->Executa({QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
+                      QStringLiteral("insert into SCOALA (ID_SCOALA) values (2)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Liceul Tehnologic Ştefan cel "
+                                     "Mare', 0, 1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'C_LOCALITATEA', 'Suceava', 0, 1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Colegiul National', 0, 2)")});
+    }
+    int Legatura(int idElev)
+    {
+        TCitire citire(DM->Tr);
+        return CitesteLegatura(DM->Q7, idElev, QStringLiteral("SCOALA"));
+    }
+    static QHash<QString, TSursa> SurseVerificare()
+    {
+        return {{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("B")}},
+                {Calificare + QStringLiteral(".SPATE.C_NOTA_L1"), {0, QStringLiteral("D")}}};
+    }
+
+    // The check page lists, by sheet row, every row without a usable CNP (12 digits, a dash, blanks,
+    // none, the totals row), the CNP that fails its check, the repeated CNP, the grade that is none,
+    // the text too long and the school not found; it counts what will be done, and the import does
+    // exactly that: the school column is matched by name whatever the letter case and diacritics.
+    void verificareSiScoalaDinColoana()
+    {
+        DouaScoli();
+        TPrompterScriptat p;
+        g_prompter = &p;
+        QList<std::pair<int, int>> probleme;
+        QString rezumat;
+        QCOMPARE(Importa(Fixtura("verificare.xlsx"), 0, QStringLiteral("C"), SurseVerificare(), p,
+                         {QStringLiteral("Certavo"), Calificare},
+                         [](TPaginaLegatura *l) {
+                             QCOMPARE(l->ComboInregistrare->count(), 3);
+                             QVERIFY(l->ComboInregistrare->itemText(1).startsWith(
+                                 QStringLiteral("Liceul Tehnologic Ştefan cel Mare; Suceava")));
+                             p_alegeColoana(l, QStringLiteral("E"));
+                         },
+                         [&](TImportExcelExpert &w) {
+                             for (const TProblemaPreluare &pr : w.Preluare->Plan().Probleme) {
+                                 probleme << std::pair{pr.Rand, int(pr.Fel)};
+                                 QCOMPARE(w.ListaProbleme->item(int(probleme.size()) - 1)->text(), pr.Text);
+                             }
+                             rezumat = w.LabelRezumat->text();
+                             QVERIFY(w.RzCheckBoxCompletare->isChecked());
+                         }),
+                 1);
+        using P = TProblemaPreluare;
+        QCOMPARE(probleme, (QList<std::pair<int, int>>{{4, P::FaraCnp}, {5, P::FaraCnp}, {6, P::FaraCnp}, {7, P::FaraCnp},
+                                                       {8, P::CnpInvalid}, {9, P::CnpRepetat}, {10, P::NotaInvalida},
+                                                       {11, P::TextPreaLung}, {12, P::FaraPotrivire}, {15, P::FaraCnp}}));
+        QVERIFY2(rezumat.contains(QStringLiteral("Din cele 12 randuri de date ale foii (sub capul de tabel) vor fi creati "
+                                                 "5 elevi noi si actualizati 0 elevi existenti; 7 randuri nu vor fi "
+                                                 "preluate.")),
+                 qPrintable(rezumat));
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nElevi noi: 5\n"
+                                                            "Elevi actualizati: 0\nRanduri sarite: 7\n- Randul 4: CNP-ul")),
+                 qPrintable(p.Mesaje.first()));
+        // What the message says is what the database holds.
+        QCOMPARE(NumarElevi(), 5);
+        const int popescu = ElevCuCnp(QStringLiteral("5050314400110"));
+        const int gresit = ElevCuCnp(QStringLiteral("2010506401016"));
+        const int dublura = ElevCuCnp(QStringLiteral("1010506401021"));
+        const int notaRea = ElevCuCnp(QStringLiteral("5030910401037"));
+        const int necunoscuta = ElevCuCnp(QStringLiteral("5040102401052"));
+        for (int id : {popescu, gresit, dublura, notaRea, necunoscuta})
+            QVERIFY(id > 0);
+        QCOMPARE(Valoare(dublura, "Certavo.FATA.C_NUME"), QStringLiteral("Dublura Doi"));
+        QCOMPARE(Valoare(notaRea, Calificare + ".SPATE.C_NOTA_L1"), QStringLiteral("11"));
+        QCOMPARE(Valoare(popescu, Calificare + ".SPATE.C_NOTA_L1"), QStringLiteral("9,50"));
+        QCOMPARE(Legatura(popescu), 1);
+        QCOMPARE(Legatura(dublura), 1); // "LICEUL TEHNOLOGIC STEFAN CEL MARE"
+        QCOMPARE(Legatura(necunoscuta), -1);
+    }
+
+    // A second import of the same students: "-= fara selectie =-" keeps each student's school, one
+    // school for all links every one; an empty cell leaves a stored value unless the box is unticked.
+    void reimport_data()
+    {
+        QTest::addColumn<bool>("completare");
+        QTest::addColumn<int>("scoala"); // 0: "-= fara selectie =-"
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<int>("legaturaExistent");
+        QTest::addColumn<int>("legaturaNou");
+        QTest::newRow("completare, fara selectie") << true << 0 << "9,50" << 2 << -1;
+        QTest::newRow("inlocuire, o scoala pentru toti") << false << 1 << "" << 1 << 1;
+    }
+    void reimport()
+    {
+        QFETCH(bool, completare);
+        QFETCH(int, scoala);
+        QFETCH(QString, nota);
+        QFETCH(int, legaturaExistent);
+        QFETCH(int, legaturaNou);
+        DouaScoli();
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (100)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI, IDF_SCOALA) values ('Certavo', 'FATA', 'C_CNP', '5050314400110', 0, 100, 2)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI) values ('%1', 'SPATE', 'C_NOTA_L1', '9,50', 0, 100)").arg(Calificare)});
+        TPrompterScriptat p;
+        QCOMPARE(Importa(Fixtura("verificare.xlsx"), 1, QStringLiteral("C"), SurseVerificare(), p,
+                         {QStringLiteral("Certavo"), Calificare},
+                         [&](TPaginaLegatura *l) {
+                             l->RadioInregistrare->setChecked(true);
+                             l->ComboInregistrare->setCurrentIndex(scoala);
+                         },
+                         [&](TImportExcelExpert &w) {
+                             QCOMPARE(w.Preluare->Plan().ElevActualizati, 1);
+                             QCOMPARE(w.Preluare->Plan().ElevNoi, 1);
+                             if (!completare)
+                                 QTest::mouseClick(w.RzCheckBoxCompletare, Qt::LeftButton, {},
+                                                   QPoint(4, w.RzCheckBoxCompletare->height() / 2));
+                             QCOMPARE(w.RzCheckBoxCompletare->isChecked(), completare);
+                         }),
+                 1);
+        QVERIFY2(p.Mesaje.value(0).contains(QStringLiteral("Elevi noi: 1\nElevi actualizati: 1\nRanduri sarite: 0")),
+                 qPrintable(p.Mesaje.value(0)));
+        QCOMPARE(ElevCuCnp(QStringLiteral("5050314400110")), 100);
+        QCOMPARE(Valoare(100, "Certavo.FATA.C_NUME"), QStringLiteral("Popescu Ion Marius"));
+        QCOMPARE(Valoare(100, Calificare + ".SPATE.C_NOTA_L1"), nota);
+        QCOMPARE(Legatura(100), legaturaExistent);
+        QCOMPARE(Legatura(ElevCuCnp(QStringLiteral("6061120220552"))), legaturaNou);
+    }
+
+    // The next wizard proposes what the last one was given: each page's source, column, texts and
+    // tick (not the ticks the wizard put on pages it passed over), the CNP column, the documents and
+    // the school; the picker shows each column's header beside its letters; a page's "Nu import
+    // restul campurilor acestui formular" passes over the rest of that document's pages.
+    void maparePastrata()
+    {
+        DouaScoli();
+        TPrompterScriptat p;
+        QCOMPARE(Importa(Fixtura("elevi.xlsx"), 0, QStringLiteral("C"), SurseElevi(), p, {QStringLiteral("Certavo"), Cotor},
+                         [](TPaginaLegatura *l) {
+                             l->RadioInregistrare->setChecked(true);
+                             l->ComboInregistrare->setCurrentIndex(2);
+                         }),
+                 1);
+        const TMapareMemorata m = TMapareMemorata::Citeste();
+        QVERIFY(!m.Gol);
+        QVERIFY2(TMapareMemorata::Loc().startsWith(m_b->Director().Cale()), qPrintable(TMapareMemorata::Loc()));
+
+        TImportExcelExpert w;
+        w.show();
+        QCOMPARE(w.RzButtonEdit1->text(), QStringLiteral("C"));
+        QCOMPARE(w.RzCheckList1->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(w.RzCheckList1->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(w.RzCheckList1->item(2)->checkState(), Qt::Unchecked);
+        const QHash<QString, TSursa> surse = SurseElevi();
+        for (TKelExcelImportFrame *f : w.PaginiCampuri) {
+            if (surse.contains(f->CodComplet)) {
+                const TSursa &s = surse[f->CodComplet];
+                QCOMPARE(f->RzComboBox1->currentIndex(), s.Item);
+                QCOMPARE(f->RzButtonEdit1->text(), s.Coloana);
+                QCOMPARE(f->RzEdit1->text(), s.Constanta);
+                QCOMPARE(f->RzEdit2->text(), s.Fete);
+                QCOMPARE(f->RzEdit3->text(), s.Baieti);
+                QVERIFY(!f->NuImport());
+            } else {
+                // Ticked by the user on the documents he chose; not on the others.
+                QCOMPARE(f->NuImport(), f->CodFormular != Calificare);
+            }
+        }
+        TPaginaLegatura *scoala = w.PaginiLegaturi.first();
+        QVERIFY(scoala->RadioInregistrare->isChecked());
+        QCOMPARE(scoala->ComboInregistrare->currentData().toInt(), 2);
+
+        QVERIFY(PanaLaCnp(w, p, Fixtura("elevi.xlsx"), 0, {QStringLiteral("Certavo"), Cotor}));
+        QCOMPARE(w.SelectieColoana->G->Coloane()->Item(2)->NumeColoana(), QStringLiteral("C - CNP"));
+        QCOMPARE(w.SelectieColoana->G->Coloane()->Item(1)->NumeColoana(), QStringLiteral("B - Nume si prenume"));
+        QCOMPARE(w.LabelAntetCnp->text(), QStringLiteral("Capul de tabel al coloanei C: CNP"));
+        Click(w.RzBitBtn2);
+        TKelExcelImportFrame *prima = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+        QCOMPARE(prima->CodFormular, QStringLiteral("Certavo"));
+        QCOMPARE(prima->LabelAntet->text(), QStringLiteral("Capul de tabel al coloanei B: Nume si prenume"));
+        QTest::mouseClick(prima->RzCheckBoxRestul, Qt::LeftButton, {}, QPoint(4, prima->RzCheckBoxRestul->height() / 2));
+        QVERIFY(prima->NuImport());
+        Click(w.RzBitBtn2);
+        TKelExcelImportFrame *urmatoarea = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+        QCOMPARE(urmatoarea->CodFormular, Cotor);
+        for (TKelExcelImportFrame *f : w.PaginiCampuri)
+            if (f->CodFormular == QLatin1String("Certavo"))
+                QVERIFY(f->NuImport());
+        Click(w.RzBitBtn1);
+        QCOMPARE(w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5), prima);
+        // Unticked, the document's pages come back, with the choices they had.
+        QTest::mouseClick(prima->RzCheckBoxRestul, Qt::LeftButton, {}, QPoint(4, prima->RzCheckBoxRestul->height() / 2));
+        QVERIFY(!prima->NuImport());
+        Click(w.RzBitBtn2);
+        TKelExcelImportFrame *aDoua = w.PaginiCampuri.at(w.PageControl1->currentIndex() - 5);
+        QCOMPARE(aDoua->CodFormular, QStringLiteral("Certavo"));
+        QVERIFY(!aDoua->NuImport());
+        // "Renunt" asks: a file was read.
+        p.Raspunsuri.enqueue(true);
+        Click(w.RzBitBtn3);
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY(!w.isVisible());
+    }
+
+    // Before a file is read, "Renunt" closes at once.
+    void renuntFaraFisier()
+    {
+        TPrompterScriptat p;
+        TImportExcelExpert w;
+        w.show();
+        Click(w.RzBitBtn2);
+        Click(w.RzBitBtn3);
+        QVERIFY(!w.isVisible());
+        QVERIFY(p.Intrebari.isEmpty());
     }
 
     // Files that are no workbook: a Romanian error naming the file, no sheet to choose, nothing written.

@@ -51,19 +51,22 @@ class TestPreluareIntrerupta : public QObject
     QString m_registru;
     int m_randuri = 120;
     int m_opriri = 8;
+    // Rows a commit: several commits in a run, so that kills land between and inside them.
+    int m_lot = 10;
 
     QStringList m_campuri; // the imported fields: every text field of the student's own
 
     QStringList Argumente(TBazaTest &b) const
     {
-        QStringList arg = {b.Director().Cale(), m_registru, QStringLiteral("A")};
+        QStringList arg = {b.Director().Cale(), m_registru, QStringLiteral("A"), QString::number(m_lot)};
         for (int k = 0; k < m_campuri.size(); ++k)
             arg << m_campuri[k] + QLatin1Char('=') + Sursa(k);
         return arg;
     }
 
     // Runs the import; when `opresteLa` >= 0 it is killed once that many rows are committed,
-    // after a random few milliseconds more (mid-row). True when it was killed before its end.
+    // after a random few milliseconds more (inside the next transaction). True when it was killed
+    // before its end.
     bool Ruleaza(TBazaTest &b, int opresteLa)
     {
         QProcess p;
@@ -88,7 +91,8 @@ class TestPreluareIntrerupta : public QObject
         }
         bool oprit = false;
         if (opresteLa >= 0 && p.state() == QProcess::Running) {
-            // A row takes some tens of milliseconds: the kill lands anywhere inside the next one or two.
+            // A transaction of rows takes some tens of milliseconds: the kill lands anywhere inside
+            // the next one or two.
             QThread::usleep(QRandomGenerator::global()->bounded(150000));
             p.kill(); // SIGKILL: no handler, no clean-up, as a power cut
             oprit = true;

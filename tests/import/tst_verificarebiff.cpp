@@ -104,6 +104,14 @@ QByteArray Registru(const QByteArray &globale, const QList<QByteArray> &foi, qui
     return Bof(versiune) + globale + liste + Eof + subfluxuri;
 }
 
+// The reader on a compound file, in `dir`, holding this stream.
+std::unique_ptr<TCititorXls> Cititor(const QTemporaryDir &dir, const QByteArray &flux)
+{
+    const QString cale = dir.filePath(QStringLiteral("registru.xls"));
+    ScrieRegistruXls(cale, flux);
+    return std::make_unique<TCititorXls>(cale);
+}
+
 } // namespace
 
 class TestVerificareBiff : public QObject
@@ -134,6 +142,13 @@ private Q_SLOTS:
                             + Continuare(QByteArray(4, 'r') + Le(2, 2) + '\0' + "xy"),
                         {})
             << qint64(0) << "";
+        // An empty text, in the shared strings or in a cell, is what a cell emptied after it held
+        // text leaves behind; FreeXL reads it as an empty text.
+        QTest::newRow("eticheta de lungime zero") << Registru({}, {Dim8(4, 4) + Eticheta(0, {})}) << qint64(16) << "";
+        QTest::newRow("sir de lungime zero") << Registru(Sst(2, Le(0, 2) + '\0' + Le(2, 2) + '\0' + "ab"), {})
+                                             << qint64(0) << "";
+        QTest::newRow("format de lungime zero") << Registru(R(0x041E, Le(164, 2) + Le(0, 2) + '\0'), {}) << qint64(0)
+                                                << "";
         QTest::newRow("zerouri dupa registru") << Registru({}, {Dim8(1, 1)}) + QByteArray(300, '\0') << qint64(1) << "";
         // FreeXL stops reading there by itself, with an error of its own.
         QTest::newRow("record dupa ultimul EOF") << Bof() + Eof + R(0x1234, "x") + Eticheta(9000, "a")
@@ -141,12 +156,10 @@ private Q_SLOTS:
 
         const QString deteriorat = QStringLiteral("deteriorat");
         QTest::newRow("eticheta peste record") << Registru({}, {Dim8(4, 4) + Eticheta(40000, "abc")})
-                                               << qint64(-1) << deteriorat;
+                                               << qint64(-1) << "tip 0x0204";
         QTest::newRow("eticheta biff5 peste record")
             << Registru({}, {Dim5(4, 4) + R(0x0204, Le(0, 6) + Le(500, 2) + "abc")}, 0x0500) << qint64(-1)
             << deteriorat;
-        QTest::newRow("eticheta de lungime zero") << Registru({}, {Dim8(4, 4) + Eticheta(0, {})}) << qint64(-1)
-                                                  << deteriorat;
         QTest::newRow("sir mai lung decat continuarea")
             << Registru(Sst(1, Le(5000, 2) + '\x01' + "ab") + Continuare('\x01' + QByteArray("cdef")), {})
             << qint64(-1) << deteriorat;
@@ -155,8 +168,7 @@ private Q_SLOTS:
             << qint64(-1) << deteriorat;
         QTest::newRow("antet de sir peste record") << Registru(Sst(1, Le(3, 2) + '\x0C' + Le(1, 2)), {})
                                                    << qint64(-1) << deteriorat;
-        QTest::newRow("sir de lungime zero") << Registru(Sst(1, Le(0, 2) + '\0'), {}) << qint64(-1) << deteriorat;
-        QTest::newRow("doua milioane de siruri") << Registru(Sst(2'000'000, {}), {}) << qint64(-1) << deteriorat;
+        QTest::newRow("doua milioane de siruri") << Registru(Sst(2'000'000, {}), {}) << qint64(-1) << "2000000 texte";
         QTest::newRow("nume de foaie peste record")
             << Registru(R(0x0085, Le(0, 4) + QByteArray(2, '\0') + char(200) + '\0' + "Elevi"), {})
             << qint64(-1) << deteriorat;
@@ -165,14 +177,15 @@ private Q_SLOTS:
         QByteArray formate;
         for (int i = 0; i < 8193; ++i)
             formate += R(0x00E0, QByteArray(20, '\0'));
-        QTest::newRow("prea multe formate de celula") << Registru(formate, {}) << qint64(-1) << deteriorat;
-        QTest::newRow("numar scurt") << Registru({}, {Dim8(1, 1) + R(0x0203, Le(0, 4))}) << qint64(-1) << deteriorat;
+        QTest::newRow("prea multe formate de celula") << Registru(formate, {}) << qint64(-1) << "8192 formate";
+        QTest::newRow("numar scurt") << Registru({}, {Dim8(1, 1) + R(0x0203, Le(0, 4))}) << qint64(-1)
+                                     << "tip 0x0203 de la octetul";
         QTest::newRow("record trunchiat") << Registru({}, {{}}) + Numar(1, 1).left(10) << qint64(-1) << deteriorat;
         QTest::newRow("record peste 8224 de octeti") << Bof() + R(0x00FC, QByteArray(8225, '\0')) << qint64(-1)
-                                                     << deteriorat;
-        QTest::newRow("octeti nenuli ramasi") << Registru({}, {{}}) + "\x01\x02" << qint64(-1) << deteriorat;
+                                                     << "8225 octeti";
+        QTest::newRow("octeti nenuli ramasi") << Registru({}, {{}}) + "\x01\x02" << qint64(-1) << "2 octeti";
         QTest::newRow("doua dimensiuni intr-o foaie") << Registru({}, {Dim8(2, 2) + Dim8(3, 3)}) << qint64(-1)
-                                                      << deteriorat;
+                                                      << "de doua ori";
         const QString foaieNecitita = QStringLiteral("foaie pe care nu o pot citi");
         QTest::newRow("foaie fara dimensiune inaintea alteia") << Registru({}, {Numar(1, 1), Dim8(2, 2)}) << qint64(-1)
                                                                << foaieNecitita;
@@ -248,10 +261,7 @@ private Q_SLOTS:
                                               + R(0x0207, Le(5, 2) + '\0' + "Elevi") + departe});
         QCOMPARE(TVerificareBiff(flux).Corectii()[0].size(), 1);
         QTemporaryDir dir;
-        const QString cale = dir.filePath(QStringLiteral("formula.xls"));
-        ScrieRegistruXls(cale, flux);
-        TCititorXls xls(cale);
-        const auto foaie = xls.Foaie(0);
+        const auto foaie = Cititor(dir, flux)->Foaie(0);
         QCOMPARE(TextCelula(foaie->Celula(1, 1)), QStringLiteral("Elevi"));
         QCOMPARE(TextCelula(foaie->Celula(1, 2)), QStringLiteral("0"));
     }
@@ -264,6 +274,7 @@ private Q_SLOTS:
         QTest::newRow("tabel mic") << "tabel_mic.xls";
         QTest::newRow("elevi") << "elevi.xls";
         QTest::newRow("LibreOffice") << "tabel_libreoffice.xls";
+        QTest::newRow("text gol partajat") << "xls_sir_gol.xls";
     }
 
     void registreReale()
@@ -272,6 +283,44 @@ private Q_SLOTS:
         const QByteArray flux = CitesteFluxRegistru(QStringLiteral(CERTAVO_TEST_DATA "/") + fisier);
         QVERIFY(!flux.isEmpty());
         QVERIFY(TVerificareBiff(flux).Celule() > 0);
+    }
+
+    // Through the reader: empty texts (in the shared strings, in a cell, as a number format), which
+    // FreeXL alone refuses, read as empty cells; the shared strings after them keep their cells,
+    // and the sheet after the shortened records is found where it moved.
+    void textGoaleCititeDeFreeXl()
+    {
+        const auto sst = [](quint16 r, quint16 c, quint32 i) { return R(0x00FD, Le(r, 2) + Le(c, 2) + Le(0, 2) + Le(i, 4)); };
+        const QByteArray siruri = Sst(4, Le(2, 2) + '\0' + "ab" + Le(0, 2) + '\0' + Le(0, 2) + '\x01' + Le(2, 2) + '\0' + "cd");
+        const QByteArray flux = Registru(R(0x041E, Le(164, 2) + Le(0, 2) + '\0') + siruri,
+                                         {Dim8(2, 3) + sst(0, 0, 0) + sst(0, 1, 1) + sst(0, 2, 3) + sst(1, 0, 2)
+                                              + Eticheta(0, {}) + Numar(1, 2),
+                                          Dim8(1, 1) + sst(0, 0, 3)});
+        const TVerificareBiff v(flux);
+        QVERIFY(v.FluxPentruFreeXl(flux).size() < flux.size());
+        QTemporaryDir dir;
+        const auto xls = Cititor(dir, flux);
+        const auto foaie = xls->Foaie(0);
+        QCOMPARE(TextCelula(foaie->Celula(1, 1)), QStringLiteral("ab"));
+        QCOMPARE(foaie->Celula(1, 2).Tip, TCelula::tcGol);
+        QCOMPARE(TextCelula(foaie->Celula(1, 3)), QStringLiteral("cd"));
+        QCOMPARE(foaie->Celula(2, 1).Tip, TCelula::tcGol);
+        QCOMPARE(TextCelula(foaie->Celula(2, 3)), QStringLiteral("0"));
+        QCOMPARE(TextCelula(xls->Foaie(1)->Celula(1, 1)), QStringLiteral("cd"));
+    }
+
+    // Through the reader, a workbook written by SheetJS whose shared strings hold an empty one: the
+    // empty cell reads empty, the texts around it read whole.
+    void sirGolPrinCititor()
+    {
+        TCititorXls xls(QStringLiteral(CERTAVO_TEST_DATA "/xls_sir_gol.xls"));
+        QCOMPARE(xls.NumeFoi(), (QStringList{"Elevi", "Foaia 2"}));
+        const auto foaie = xls.Foaie(0);
+        QCOMPARE(TextCelula(foaie->Celula(1, 3)), QStringLiteral("Obs"));
+        QCOMPARE(TextCelula(foaie->Celula(2, 1)), QStringLiteral("Pop Ion"));
+        QCOMPARE(TextCelula(foaie->Celula(2, 2)), QStringLiteral("5050314400110"));
+        QCOMPARE(foaie->Celula(2, 3).Tip, TCelula::tcGol);
+        QCOMPARE(TextCelula(xls.Foaie(1)->Celula(3, 1)), QStringLiteral("rand 2"));
     }
 
     // Through the reader: a file on which FreeXL 1.0.6 copied past its record buffer, and one on

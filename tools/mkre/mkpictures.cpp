@@ -1,5 +1,5 @@
-// Draws the shaped pictures of the splash, about and base windows:
-//   certavo_mkpictures outdir   ->  Splash.png, About.png, login.png
+// Draws the shaped pictures of the splash, about and base windows, and the program's icon:
+//   certavo_mkpictures outdir   ->  Splash.png, About.png, login.png, certavo.png
 // Each has a transparent outside, a soft half-transparent rim and a dark band
 // under the version label (and the about window's button).
 #include <QGuiApplication>
@@ -172,6 +172,18 @@ QImage Baza()
     return img;
 }
 
+// The menu entry's icon: the splash's certificate sheet on the windows' blue body.
+QImage Iconita()
+{
+    QImage img = Nou(256, 256);
+    QPainter p(&img);
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(12, 12, 232, 232), 44, 44);
+    Corp(p, forma, img.size());
+    Certificat(p, QRectF(64, 36, 128, 176), QColor(250, 244, 222));
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -184,7 +196,8 @@ int main(int argc, char **argv)
     const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     const bool ok = Splash().save(dir + QStringLiteral("Splash.png"), "PNG") &&
                     Despre().save(dir + QStringLiteral("About.png"), "PNG") &&
-                    Baza().save(dir + QStringLiteral("login.png"), "PNG");
+                    Baza().save(dir + QStringLiteral("login.png"), "PNG") &&
+                    Iconita().save(dir + QStringLiteral("certavo.png"), "PNG");
     if (!ok)
         std::fprintf(stderr, "cannot write pictures into %s\n", argv[1]);
     return ok ? 0 : 1;

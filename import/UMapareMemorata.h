@@ -1,0 +1,34 @@
+#pragma once
+#include "UPlanPreluare.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The choices of the last import, which the next one proposes: for each field page its source,
+// column, texts and ticks, the CNP column, the documents ticked and the linked records (the
+// school). They are the user's own working habits with his workbooks, so they live with the
+// program's other settings of the user (the registry on Windows, an INI file elsewhere), not in
+// the database that other workstations share.
+struct TMapareMemorata
+{
+    struct TCamp
+    {
+        TSursaCamp Sursa;
+        bool Restul = false; // "Nu import restul campurilor acestui formular" ticked on its page
+    };
+
+    QHash<QString, TCamp> Campuri; // by field code
+    QString ColoanaCnp;
+    QStringList Formulare;
+    QHash<QString, TSursaLegatura> Legaturi; // by table
+    bool Gol = true; // nothing stored yet
+
+    static QString Cheie();
+    // What is stored; nothing (Gol) when none was or it cannot be read.
+    static TMapareMemorata Citeste();
+    // Replaces what is stored; false when the settings cannot be written.
+    bool Scrie() const;
+    // Where the user finds the settings, for a message.
+    static QString Loc();
+};

@@ -1,0 +1,119 @@
+#include "UPaginaLegatura.h"
+
+#include "UEditCuButon.h"
+#include "UEditorCampLista.h"
+#include "UEroare.h"
+#include "UImportExcelExpert.h"
+#include "UPaginaOk.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate inregistrari, QWidget *parinte)
+    : QFrame(parinte), m_expert(expert), m_inregistrari(std::move(inregistrari))
+{
+    setObjectName(QStringLiteral("PaginaLegatura") + m_inregistrari.Tabel());
+    LabelTitlu = new QLabel(QStringLiteral("Va rugam alegeti legatura elevilor preluati cu %1")
+                                .arg(m_inregistrari.Eticheta()),
+                            this);
+    LabelTitlu->setObjectName(QStringLiteral("LabelTitlu"));
+    LabelTitlu->setWordWrap(true);
+    QFont f = LabelTitlu->font();
+    f.setBold(true);
+    LabelTitlu->setFont(f);
+    LabelTitlu->setStyleSheet(QStringLiteral("color: maroon"));
+
+    RadioInregistrare = new QRadioButton(QStringLiteral("Aceeasi inregistrare pentru toti elevii preluati:"), this);
+    RadioInregistrare->setObjectName(QStringLiteral("RadioInregistrare"));
+    ComboInregistrare = new QComboBox(this);
+    ComboInregistrare->setObjectName(QStringLiteral("ComboInregistrare"));
+    ComboInregistrare->addItem(TEditorCampLista::FaraSelectie(), -1);
+    for (const TInregistrariLegate::TInregistrare &i : m_inregistrari.Lista())
+        ComboInregistrare->addItem(i.Denumire, i.Id);
+    auto *nota = new QLabel(QStringLiteral("\"%1\" lasa fiecarui elev legatura pe care o are (elevii noi raman fara).")
+                                .arg(TEditorCampLista::FaraSelectie()),
+                            this);
+    nota->setWordWrap(true);
+
+    RadioColoana = new QRadioButton(
+        QStringLiteral("Din coloana Excel in care fiecare rand numeste inregistrarea (ca in lista programului):"), this);
+    RadioColoana->setObjectName(QStringLiteral("RadioColoana"));
+    EditColoana = new TEditCuButon(QStringLiteral("EditColoana"), this);
+    LabelAntet = new QLabel(this);
+    LabelAntet->setObjectName(QStringLiteral("LabelAntet"));
+
+    PaginaOk = new TPaginaOk(this);
+    PaginaOk->OnClick = [this] { PaginaOkClick(); };
+
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(LabelTitlu);
+    l->addSpacing(8);
+    l->addWidget(RadioInregistrare);
+    l->addWidget(ComboInregistrare);
+    l->addWidget(nota);
+    l->addSpacing(8);
+    l->addWidget(RadioColoana);
+    l->addWidget(EditColoana);
+    l->addWidget(LabelAntet);
+    l->addStretch();
+
+    // A single record is what a new student would get in the record editor too.
+    RadioInregistrare->setChecked(true);
+    ComboInregistrare->setCurrentIndex(m_inregistrari.Lista().size() == 1 ? 1 : 0);
+    Activeaza();
+    connect(RadioInregistrare, &QRadioButton::toggled, this, &TPaginaLegatura::Activeaza);
+    connect(EditColoana, &TEditCuButon::ButtonClick, this, [this] {
+        if (m_expert && m_expert->AlegeColoana(EditColoana)) {
+            RadioColoana->setChecked(true);
+            ActualizeazaAntet();
+        }
+    });
+}
+
+void TPaginaLegatura::Activeaza()
+{
+    ComboInregistrare->setEnabled(RadioInregistrare->isChecked());
+    EditColoana->setEnabled(RadioColoana->isChecked());
+}
+
+void TPaginaLegatura::ActualizeazaAntet()
+{
+    LabelAntet->setText(m_expert ? m_expert->DescriereColoana(EditColoana->text()) : QString());
+}
+
+TSursaLegatura TPaginaLegatura::Sursa() const
+{
+    TSursaLegatura s;
+    s.Tabel = m_inregistrari.Tabel();
+    s.Litere = EditColoana->text();
+    s.IdInregistrare = ComboInregistrare->currentData().toInt();
+    if (RadioColoana->isChecked())
+        s.Fel = TSursaLegatura::Coloana;
+    else
+        s.Fel = s.IdInregistrare == -1 ? TSursaLegatura::FaraSelectie : TSursaLegatura::Inregistrare;
+    return s;
+}
+
+void TPaginaLegatura::Propune(const TSursaLegatura &sursa)
+{
+    EditColoana->setText(sursa.Litere);
+    const int index = ComboInregistrare->findData(sursa.IdInregistrare);
+    if (sursa.Fel == TSursaLegatura::FaraSelectie)
+        ComboInregistrare->setCurrentIndex(0);
+    else if (index >= 0)
+        ComboInregistrare->setCurrentIndex(index);
+    (sursa.Fel == TSursaLegatura::Coloana ? RadioColoana : RadioInregistrare)->setChecked(true);
+    ActualizeazaAntet();
+}
+
+void TPaginaLegatura::PaginaOkClick()
+{
+    if (!RadioColoana->isChecked())
+        return;
+    if (EditColoana->text().isEmpty())
+        throw EEroare(QStringLiteral("Va rog selectati coloana din care voi prelua datele"));
+    if (m_expert)
+        m_expert->VerificaColoana(EditColoana->text());
+}

@@ -1,0 +1,225 @@
+#include "UPlanPreluare.h"
+
+#include "UDm.h"
+#include "UEditorCampEdit.h"
+#include "UEditorCampNota.h"
+#include "UEditorCampText.h"
+#include "UEroare.h"
+#include "UInregistrariLegate.h"
+#include "URutineComune.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+QString Cheie(const TCodCamp &c) { return c.Formular + QLatin1Char('.') + c.Pagina + QLatin1Char('.') + c.Camp; }
+
+// The student fields' data types by field code.
+QHash<QString, QString> TipuriCampuri()
+{
+    QHash<QString, QString> tipuri;
+    TCitire citire(DM->Tr);
+    TQuery &q = DM->Q2;
+    TInchide inchide(q);
+    q.SQL(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP, TIP_DE_DATE FROM PROFIL_DIPLOMA WHERE ASOCIAT_CU = "
+                         "'ELEVI'"));
+    for (q.Open(); !q.Eof(); q.Next())
+        tipuri.insert(q.Text(QStringLiteral("COD_FORMULAR")).trimmed() + QLatin1Char('.')
+                          + q.Text(QStringLiteral("COD_PAGINA")).trimmed() + QLatin1Char('.')
+                          + q.Text(QStringLiteral("COD_CAMP")).trimmed(),
+                      q.Text(QStringLiteral("TIP_DE_DATE")));
+    return tipuri;
+}
+
+bool AreCifre(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString NumeCamp(const TSursaCamp &s)
+{
+    return s.Eticheta.trimmed().isEmpty() ? s.CodComplet
+                                          : QStringLiteral("\"%1\" (%2)").arg(s.Eticheta.trimmed(), s.CodComplet);
+}
+} // namespace
+
+TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &litereCnp,
+                             const QList<TSursaCamp> &surse, const QList<TSursaLegatura> &legaturi)
+    : m_litereCnp(litereCnp), m_legaturi(legaturi)
+{
+    TCitire citire(DM->Tr);
+    m_campCnp = TCampCnp::DinProfil();
+    const TColoanaExcel *coloanaCnp = coloane.DupaLitere(litereCnp);
+    if (!coloanaCnp)
+        throw EEroare(QStringLiteral("UPS: nu pot identifica CNP-ul"));
+    const QHash<QString, QString> tipuri = TipuriCampuri();
+    const QHash<QString, int> stocate = CnpuriStocate(m_campCnp);
+    QList<std::shared_ptr<TInregistrariLegate>> inregistrari;
+    for (const TSursaLegatura &l : m_legaturi)
+        inregistrari << (l.Fel == TSursaLegatura::Coloana ? std::make_shared<TInregistrariLegate>(l.Tabel) : nullptr);
+
+    for (int i = 0; i < coloane.NrRanduri(); ++i) {
+        TRand r;
+        r.Index = i;
+        r.RandFoaie = coloane.RandFoaie(i);
+        r.Cnp = coloanaCnp->at(i);
+        const QString rezumat = coloane.Rezumat(i);
+        if (!ArataCaUnCnp(r.Cnp)) {
+            Problema(r, TProblemaPreluare::FaraCnp,
+                     r.Cnp.isEmpty()
+                         ? QStringLiteral("nu are CNP in coloana %1 (%2); nu va fi preluat").arg(litereCnp, rezumat)
+                         : QStringLiteral("CNP-ul \"%1\" din coloana %2 nu are exact 13 cifre (%3); nu va fi preluat")
+                               .arg(r.Cnp, litereCnp, rezumat),
+                     true);
+            Randuri << r;
+            continue;
+        }
+        r.Scris = true;
+        if (!CnpValid(r.Cnp))
+            Problema(r, TProblemaPreluare::CnpInvalid,
+                     QStringLiteral("CNP-ul %1 nu este valid (data nasterii, judetul sau cifra de control nu se "
+                                    "potrivesc); elevul va fi preluat cu acest CNP")
+                         .arg(r.Cnp),
+                     false);
+        for (const TSursaCamp &s : surse) {
+            if (s.NuImport)
+                continue;
+            TCodCamp cod;
+            TDM::DescompuneCod(s.CodComplet, cod.Formular, cod.Pagina, cod.Camp);
+            const QString text = Valoare(s, coloane, i, r.Cnp);
+            const QString tip = tipuri.value(Cheie(cod));
+            const int lungime = LungimeCamp(tip);
+            if (text.size() > lungime) {
+                Problema(r, TProblemaPreluare::TextPreaLung,
+                         QStringLiteral("textul pentru %1 are %2 caractere, campul pastreaza cel mult %3; randul nu "
+                                        "va fi preluat")
+                             .arg(NumeCamp(s))
+                             .arg(text.size())
+                             .arg(lungime),
+                         true);
+                r.Scris = false;
+            } else if ((tip == QLatin1String("NOTA") && !text.trimmed().isEmpty()
+                        && !TEditorCampNota::EsteNotaValida(text))
+                       || (tip == QLatin1String("NOTA sau CALIFICATIV") && AreCifre(text)
+                           && !TEditorCampNota::EsteNotaValida(text))) {
+                Problema(r, TProblemaPreluare::NotaInvalida,
+                         QStringLiteral("\"%1\" pentru %2 nu este o nota valida (de la 5 la 10, cel mult doua "
+                                        "zecimale); va fi preluat asa")
+                             .arg(text, NumeCamp(s)),
+                         false);
+            }
+            r.Valori.append({cod, text});
+        }
+        for (int k = 0; k < m_legaturi.size(); ++k) {
+            const TSursaLegatura &l = m_legaturi[k];
+            int id = -1;
+            if (l.Fel == TSursaLegatura::Inregistrare) {
+                id = l.IdInregistrare;
+            } else if (l.Fel == TSursaLegatura::Coloana) {
+                const TColoanaExcel *c = coloane.DupaLitere(l.Litere);
+                const QString text = c ? c->value(i) : QString();
+                id = inregistrari[k]->Potriveste(text);
+                if (id == -1)
+                    Problema(r, TProblemaPreluare::FaraPotrivire,
+                             (text.isEmpty()
+                                  ? QStringLiteral("coloana %1 este goala").arg(l.Litere)
+                                  : QStringLiteral("\"%1\" din coloana %2 nu numeste exact o inregistrare").arg(text, l.Litere))
+                                 + QStringLiteral(" din %1; legatura elevului ramane cum este").arg(l.Tabel),
+                             false);
+            }
+            r.Legaturi << id;
+        }
+        Randuri << r;
+    }
+
+    // A CNP met again further down: the last row is the one written.
+    QHash<QString, int> ultimul;
+    for (const TRand &r : std::as_const(Randuri))
+        if (ArataCaUnCnp(r.Cnp))
+            ultimul.insert(r.Cnp, r.Index);
+    for (TRand &r : Randuri) {
+        if (!ArataCaUnCnp(r.Cnp) || ultimul.value(r.Cnp) == r.Index)
+            continue;
+        const int rand = coloane.RandFoaie(ultimul.value(r.Cnp));
+        Problema(r, TProblemaPreluare::CnpRepetat,
+                 QStringLiteral("CNP-ul %1 apare din nou la randul %2; se preia numai randul %2").arg(r.Cnp).arg(rand),
+                 true);
+        r.Scris = false;
+    }
+    std::stable_sort(Probleme.begin(), Probleme.end(),
+                     [](const TProblemaPreluare &a, const TProblemaPreluare &b) { return a.Rand < b.Rand; });
+    for (TRand &r : Randuri) {
+        if (!r.Scris) {
+            ++RanduriSarite;
+            continue;
+        }
+        r.Nou = !stocate.contains(r.Cnp);
+        ++(r.Nou ? ElevNoi : ElevActualizati);
+    }
+}
+
+void TPlanPreluare::Problema(const TRand &r, TProblemaPreluare::TFel fel, const QString &text, bool sarit)
+{
+    Probleme << TProblemaPreluare{r.RandFoaie, fel, QStringLiteral("Randul %1: ").arg(r.RandFoaie) + text, sarit};
+}
+
+QHash<QString, int> TPlanPreluare::CnpuriStocate(const TCampCnp &camp)
+{
+    QHash<QString, int> cnpuri;
+    TCitire citire(DM->Tr);
+    TQuery &q = DM->Q2;
+    TInchide inchide(q);
+    q.SQL(QStringLiteral("SELECT VALOARE_TEXT, ID_ELEVI FROM \"DATE\" WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
+                         "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP) AND (ID_ELEVI IS NOT NULL) ORDER BY "
+                         "ID_ELEVI DESC"));
+    q.ParamCod(camp.Formular, camp.Pagina, camp.Camp);
+    for (q.Open(); !q.Eof(); q.Next())
+        cnpuri.insert(q.Text(QStringLiteral("VALOARE_TEXT")), q.Intreg(QStringLiteral("ID_ELEVI")));
+    return cnpuri;
+}
+
+int TPlanPreluare::LungimeCamp(const QString &tipDeDate)
+{
+    if (tipDeDate == QLatin1String("TEXT") || tipDeDate.isEmpty())
+        return TEditorCampText::LungimeMaxima;
+    if (tipDeDate == QLatin1String("NOTA"))
+        return TEditorCampNota::LungimeMaxima;
+    return TEditorCampEdit::LungimeMaxima;
+}
+
+bool TPlanPreluare::EsteBaiat(const QString &cnp)
+{
+    // Boys born since 2000 start with 5 (3 and 7 for other centuries and residents), not 1.
+    return !cnp.isEmpty() && QStringLiteral("1357").contains(cnp[0]);
+}
+
+QString TPlanPreluare::ParteNume(const QString &text, bool primaParte)
+{
+    const QString t = text.trimmed();
+    const qsizetype blanc = t.indexOf(QLatin1Char(' '));
+    if (blanc < 0)
+        return primaParte ? t : QString();
+    return (primaParte ? t.left(blanc) : t.mid(blanc + 1)).trimmed();
+}
+
+QString TPlanPreluare::Valoare(const TSursaCamp &sursa, const TListaColoaneExcel &coloane, int rand,
+                               const QString &cnp)
+{
+    switch (sursa.Fel) {
+    case TSursaCamp::Coloana:
+    case TSursaCamp::PrimaParte:
+    case TSursaCamp::ADouaParte: {
+        const TColoanaExcel *c = coloane.DupaLitere(sursa.Litere);
+        const QString text = c ? c->value(rand) : QString();
+        return sursa.Fel == TSursaCamp::Coloana ? text : ParteNume(text, sursa.Fel == TSursaCamp::PrimaParte);
+    }
+    case TSursaCamp::Constanta:
+        return sursa.TextConstant;
+    case TSursaCamp::Sex:
+        return EsteBaiat(cnp) ? sursa.Baieti : sursa.Fete;
+    default:
+        return {};
+    }
+}
