@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace UI {
 namespace {
@@ -37,10 +39,25 @@ public:
     }
     QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) override
     {
-        return QFileDialog::getSaveFileName(Parinte(), titlu, sugestie, filtru);
+        QString tipAles;
+        const QString fisier = QFileDialog::getSaveFileName(Parinte(), titlu, sugestie, filtru, &tipAles);
+        return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, tipAles);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
 };
+
+} // namespace
+
+QString CuExtensiaTipului(const QString &fisier, const QString &tipAles)
+{
+    if (!QFileInfo(fisier).suffix().isEmpty())
+        return fisier;
+    static const QRegularExpression unSingurTip(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch m = unSingurTip.match(tipAles.trimmed());
+    return m.hasMatch() ? fisier + QLatin1Char('.') + m.captured(1) : fisier;
+}
+
+namespace {
 
 TPrompter *Implicit()
 {

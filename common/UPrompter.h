@@ -40,6 +40,10 @@ QString FisierDeDeschis(const QString &titlu, const QString &filtru);
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie = {});
 int Modal(QDialog *dialog);
 
+// A file name typed without an extension gets the one of the type chosen in the save dialog
+// ("... (*.csv)"); a name with one, or a type of several patterns, is left as it is.
+QString CuExtensiaTipului(const QString &fisier, const QString &tipAles);
+
 // The Yes/No box the interactive prompter shows ("Da", "Nu"); Enter answers No when implicitNu.
 std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu);
 

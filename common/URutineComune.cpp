@@ -91,7 +91,8 @@ QString FaraDiacritice(const QString &S)
 {
     static const QString din = QStringLiteral("ăâîşșţțĂÂÎŞȘŢȚ");
     static const QString in = QStringLiteral("aaisstt") + QStringLiteral("aaisstt");
-    return Inlocuieste(S, din, in).toLower();
+    // Composed first: text pasted from elsewhere may carry the marks as separate characters.
+    return Inlocuieste(S.normalized(QString::NormalizationForm_C), din, in).toLower();
 }
 
 bool ContineFaraDiacritice(const QString &Text, const QString &Cautat)

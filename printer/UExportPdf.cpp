@@ -25,7 +25,7 @@ void TiparestePaginile(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagi
 
 TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini,
                                   const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
-                                  const std::function<bool(int)> &continua, bool strict)
+                                  const std::function<bool(int)> &continua, bool strict, bool opresteLaRefuz)
 {
     TRezultatTiparire r;
     // One pass for the whole run: for a class or more each field is read once for every
@@ -41,6 +41,11 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
             if (strict)
                 motive << v.Linii(TConstatare::Avertisment);
             r.Esecuri << TEsecElev{id, motive.join(QLatin1Char('\n'))};
+            if (opresteLaRefuz) {
+                ++r.Elevi;
+                r.Oprit = r.Elevi < int(elevi.size());
+                break;
+            }
         } else {
             for (const QString &a : v.Linii(TConstatare::Avertisment))
                 r.Avertismente << TEsecElev{id, a};

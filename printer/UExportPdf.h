@@ -41,10 +41,12 @@ void TiparestePaginile(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagi
 // on the job; the values are read in one pass for the whole run. A student whose fill fails or
 // whose pages have errors (strict: warnings too) gets no page and is listed, the pages staying
 // paired; the rest still print. continua(students done) is asked after every student; false
-// stops the run there.
+// stops the run there. opresteLaRefuz: a refused student stops the run instead (the backs of a
+// stack of printed fronts: skipping one would put every later back on the wrong sheet).
 TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini,
                                   const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
-                                  const std::function<bool(int)> &continua = {}, bool strict = false);
+                                  const std::function<bool(int)> &continua = {}, bool strict = false,
+                                  bool opresteLaRefuz = false);
 
 // A PDF file while it is written: the pages go to a temporary file beside it, which Salveaza
 // renames over the target; a file never saved leaves nothing behind.

@@ -75,21 +75,23 @@ TContextImprimanta &TLucrareTiparire::PaginaNoua()
 
 void TLucrareTiparire::Tipareste(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare, bool proba)
 {
+    // In the register before the page starts: a register that cannot be written stops the job
+    // before this sheet moves, so no certificate comes out unrecorded.
+    Inregistreaza(suprafata, proba ? TModTiparire::Proba : m_imprimanta ? TModTiparire::Imprimanta : TModTiparire::Pdf);
     TContextImprimanta &dc = PaginaNoua();
     // A proof is read on screen or on plain paper: always upright, whatever the page's turn.
     const bool rotit = calibrare.Rotit && !proba;
     if (proba)
         suprafata->PrintBkImage(dc, false);
     suprafata->PrintOnPrinter(dc, rotit, DirectorModificariImplicit(), calibrare.Stanga, calibrare.Sus);
-    Inregistreaza(suprafata, proba ? TModTiparire::Proba : m_imprimanta ? TModTiparire::Imprimanta : TModTiparire::Pdf);
 }
 
 void TLucrareTiparire::TiparesteProbaAlba(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare)
 {
+    Inregistreaza(suprafata, TModTiparire::Proba);
     TContextImprimanta &dc = PaginaNoua();
     suprafata->PrintContur(dc, calibrare.Rotit, calibrare.Stanga, calibrare.Sus);
     suprafata->PrintOnPrinter(dc, calibrare.Rotit, DirectorModificariImplicit(), calibrare.Stanga, calibrare.Sus);
-    Inregistreaza(suprafata, TModTiparire::Proba);
 }
 
 void TLucrareTiparire::Inregistreaza(TFormularDePrintat *suprafata, TModTiparire mod)
@@ -110,7 +112,7 @@ void TLucrareTiparire::Inregistreaza(TFormularDePrintat *suprafata, TModTiparire
         m_amanate << t;
         return;
     }
-    // The page is on its way to the printer: it is in the register before the next one starts.
+    // Committed now, in a transaction of its own: the page is in the register whatever follows.
     if (!m_registru)
         m_registru = std::make_unique<TScriitorRegistru>();
     m_registru->Inregistreaza({t});

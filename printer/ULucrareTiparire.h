@@ -21,8 +21,9 @@ void SetupPrinterPage(QPrinter &imprimanta, bool portrait);
 // One print job, on a printer or into a PDF: the pages are set up as the print run sets them,
 // every page is placed from the paper's corner, and the job ends when the object goes (also
 // when drawing failed). A printer job left without a page is cancelled: no blank sheet comes out.
-// Every page of a student's document goes into the register of printed pages: on a printer as
-// soon as it is drawn, into a PDF when the file is saved (InregistreazaPaginile).
+// Every page of a student's document goes into the register of printed pages: on a printer just
+// before it is drawn (a register that cannot be written stops the job before the sheet moves),
+// into a PDF when the file is saved (InregistreazaPaginile).
 class TLucrareTiparire
 {
 public:

@@ -201,10 +201,11 @@ void ArataEsecurile(const TListaLiniiElevi &elevi, const QList<TEsecElev> &esecu
 }
 
 // One page of every student on one job, with the progress dialog whose "Renunt" stops after
-// the current page.
+// the current page. peTeanc: the sheets are a stack of printed fronts, so a refused student
+// stops the job (see TiparesteElevii).
 TRezultatTiparire TiparesteOPagina(TListaElevi *lista, TTemplate *document, int pagina, const TCalibrarePagina &c,
                                    const QList<int> &elevi, QPrinter &imprimanta,
-                                   const std::optional<QMarginsF> &neimprimabilMm)
+                                   const std::optional<QMarginsF> &neimprimabilMm, bool peTeanc)
 {
     const int total = int(elevi.size());
     const QString ce = document->PC->tabText(pagina);
@@ -225,7 +226,7 @@ TRezultatTiparire TiparesteOPagina(TListaElevi *lista, TTemplate *document, int 
     TRezultatTiparire r;
     {
         TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
-        r = TiparesteElevii(document, {{pagina, c}}, elevi, lucrare, false, arata);
+        r = TiparesteElevii(document, {{pagina, c}}, elevi, lucrare, false, arata, false, peTeanc);
     }
     progres.close();
     return r;
@@ -269,8 +270,17 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
             return;
         }
         const TRezultatTiparire r = TiparesteOPagina(lista, document, pagina, *calibrare, elevii, imprimanta,
-                                                     neimprimabilMm);
+                                                     neimprimabilMm, k > 0);
         ArataEsecurile(elevi, r.Esecuri, total);
+        if (k > 0 && !r.Esecuri.isEmpty()) {
+            // Its front is now the top sheet of what is left of the stack.
+            UI::Mesaj(QStringLiteral("Versoul lui %1 nu s-a tiparit, iar tiparirea versourilor s-a oprit aici, ca "
+                                     "versourile urmatoare sa nu ajunga pe foile altor elevi. Foaia de deasupra a "
+                                     "teancului ramas este a lui %1; filtrul \"Netiparite\" arata elevii carora le "
+                                     "lipseste versoul.")
+                          .arg(NumeDin(elevi, r.Esecuri.first().IdElev)));
+            return;
+        }
         const QList<int> tiparite = Tiparite(elevii, r);
         const QString ce = document->PC->tabText(pagina);
         if (r.Oprit) {

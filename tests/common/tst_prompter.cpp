@@ -33,6 +33,28 @@ private Q_SLOTS:
         QVERIFY(box->clickedButton());
         QCOMPARE(box->clickedButton()->text(), raspuns);
     }
+
+    // The list export offers .xlsx and .csv: "elevi" typed with the .csv type chosen is a .csv.
+    void extensionOfTheChosenType_data()
+    {
+        QTest::addColumn<QString>("fisier");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("rezultat");
+        const QString csv = QStringLiteral("Text separat prin punct si virgula (*.csv)");
+        QTest::newRow("csv chosen") << "/a/elevi" << csv << "/a/elevi.csv";
+        QTest::newRow("xlsx chosen") << "/a/elevi" << "Registru Excel (*.xlsx)" << "/a/elevi.xlsx";
+        QTest::newRow("extension typed") << "/a/elevi.xlsx" << csv << "/a/elevi.xlsx";
+        QTest::newRow("several patterns") << "/a/elevi" << "Registre (*.xls *.xlsx)" << "/a/elevi";
+        QTest::newRow("no type") << "/a/elevi" << "" << "/a/elevi";
+        QTest::newRow("dot in a folder") << "/a.b/elevi" << csv << "/a.b/elevi.csv";
+    }
+    void extensionOfTheChosenType()
+    {
+        QFETCH(QString, fisier);
+        QFETCH(QString, tip);
+        QFETCH(QString, rezultat);
+        QCOMPARE(UI::CuExtensiaTipului(fisier, tip), rezultat);
+    }
 };
 
 QTEST_MAIN(TstPrompter)

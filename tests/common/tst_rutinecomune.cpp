@@ -150,6 +150,11 @@ void TTestRutineComune::searchWithoutDiacritics_data()
     QTest::newRow("diacritic typed, plain stored") << QStringLiteral("Stefan Pop") << QStringLiteral("Ștefan") << true;
     QTest::newRow("other letters still differ") << QStringLiteral("Ștefania Pop") << QStringLiteral("stefanu") << false;
     QTest::newRow("digits") << QStringLiteral("Pop (1900101123457)") << QStringLiteral("0101") << true;
+    // Marks as separate characters (S + comma below, a + breve), as text pasted from a web page.
+    QTest::newRow("decomposed stored") << QString::fromUtf16(u"S\u0326tefan Ba\u0306lan") << QStringLiteral("stefan balan")
+                                       << true;
+    QTest::newRow("decomposed typed") << QStringLiteral("Ștefan Bălan") << QString::fromUtf16(u"s\u0327tefan ba\u0306lan")
+                                      << true;
 }
 
 void TTestRutineComune::searchWithoutDiacritics()

@@ -235,6 +235,44 @@ private Q_SLOTS:
                                    : QStringList());
     }
 
+    // A register that cannot be written (here a trigger refuses every row) stops the print
+    // before the first sheet moves: no certificate comes out unrecorded.
+    void registruNescris()
+    {
+        Elevi(3);
+        m_b->Executa({QStringLiteral("create exception E_REGISTRU 'registrul nu se poate scrie'")});
+        m_b->Executa({QStringLiteral("create trigger T_REGISTRU for TIPARIRI before insert as begin exception "
+                                     "E_REGISTRU; end")});
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        l.VT->selectAll();
+        const QString fisier = m_b->Director().Cale(QStringLiteral("lot.pdf"));
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(fisier);
+        p.Dialoguri << [&](QDialog *d) {
+            auto *a = static_cast<TAlegereLot *>(d);
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(0);
+            Apasa(d);
+            return d->result();
+        };
+        const auto apasa = [](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << apasa << apasa;   // the findings (no school), the paper prompt
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        pr.setOutputFileName(QString());
+
+        QCOMPARE(p.DialoguriDeschise.size(), 3);
+        QCOMPARE(p.Erori.size(), 1);
+        QVERIFY2(p.Erori[0].contains(QStringLiteral("registrul nu se poate scrie")), qPrintable(p.Erori[0]));
+        QVERIFY(!QFile::exists(fisier) || CitestePaginiPdf(fisier).isEmpty());
+        QCOMPARE(Registru(*m_b), QStringList());
+    }
+
     // "Fata si verso": every front in one job, then the prompt for the backs with the stack's
     // advice and picture, then every back in the same order; each page with its own margins and
     // turn, and each page in the register as it prints. "Renunt" stops after the current page.
@@ -245,10 +283,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("oprireVerso");
         QTest::addColumn<int>("fete");
         QTest::addColumn<int>("versouri");
-        QTest::newRow("intreg") << false << false << false << 5 << 5;
-        QTest::newRow("oprit la fete") << true << false << false << 1 << 0;
-        QTest::newRow("oprit la fete, versoul lor") << true << true << false << 1 << 1;
-        QTest::newRow("oprit la versouri") << false << false << true << 5 << 1;
+        // A student whose back becomes unprintable while the stack is being put back (another
+        // workstation typed a wrong grade): the backs stop at his sheet.
+        QTest::addColumn<int>("stricatLaVerso");
+        QTest::newRow("intreg") << false << false << false << 5 << 5 << 0;
+        QTest::newRow("oprit la fete") << true << false << false << 1 << 0 << 0;
+        QTest::newRow("oprit la fete, versoul lor") << true << true << false << 1 << 1 << 0;
+        QTest::newRow("oprit la versouri") << false << false << true << 5 << 1 << 0;
+        QTest::newRow("verso refuzat") << false << false << false << 5 << 2 << 3;
     }
     void lotFataSiVerso()
     {
@@ -257,6 +299,7 @@ private Q_SLOTS:
         QFETCH(bool, oprireVerso);
         QFETCH(int, fete);
         QFETCH(int, versouri);
+        QFETCH(int, stricatLaVerso);
         Elevi(5);
         {
             TAllStuffReg r;
@@ -298,6 +341,12 @@ private Q_SLOTS:
                 auto *f = qobject_cast<TInsertPaperForm *>(d);
                 if (!f)
                     return 0;
+                if (fisier == verso && stricatLaVerso > 0)
+                    m_b->Executa({QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, "
+                                                 "VALOARE_TEXT, VALOARE_NUM, ID_ELEVI) values ('%1', 'SPATE', "
+                                                 "'C_NOTA_L1', 'abc', 0, %2)")
+                                      .arg(QStringLiteral("CertificatCalificareProfesionalaNivel 1"))
+                                      .arg(stricatLaVerso)});
                 imagini << f->ImagineAfisata();
                 indicatii << (f->TextIndicatie->isHidden() ? QString() : f->TextIndicatie->text());
                 pr.setOutputFileName(fisier);
@@ -355,6 +404,15 @@ private Q_SLOTS:
         QCOMPARE(p.Intrebari.size(), oprireFata ? 1 : 0);
         if (oprireVerso)
             QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din 5 elevi (Verso).")});
+        if (stricatLaVerso > 0) {
+            QCOMPARE(p.Avertizari.size(), 1);
+            QVERIFY2(p.Avertizari[0].contains(Nume(stricatLaVerso)), qPrintable(p.Avertizari[0]));
+            QCOMPARE(p.Mesaje.size(), 1);
+            QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Versoul lui %1 nu s-a tiparit").arg(Nume(stricatLaVerso)))
+                         && p.Mesaje[0].contains(QStringLiteral("Foaia de deasupra a teancului ramas este a lui %1")
+                                                     .arg(Nume(stricatLaVerso))),
+                     qPrintable(p.Mesaje[0]));
+        }
         // The list shows what was printed: the whole document, or the page still missing.
         QCOMPARE(l.Linii[0].Netiparit[0], versouri == 0);
         QVERIFY(l.Linii[0].Coloane[TListaElevi::PrimaColoanaDocument].contains(QStringLiteral("lipseste Verso"))
