@@ -269,7 +269,10 @@ private Q_SLOTS:
         QCOMPARE(p.DialoguriDeschise.size(), 3);
         QCOMPARE(p.Erori.size(), 1);
         QVERIFY2(p.Erori[0].contains(QStringLiteral("registrul nu se poate scrie")), qPrintable(p.Erori[0]));
-        QVERIFY(!QFile::exists(fisier) || CitestePaginiPdf(fisier).isEmpty());
+        // Nothing drawn: a printer cancels the empty job; a PDF printer leaves one blank page.
+        if (QFile::exists(fisier))
+            for (const TPaginaPdf &pagina : CitestePaginiPdf(fisier))
+                QCOMPARE(pagina.Cuvinte.size(), 0);
         QCOMPARE(Registru(*m_b), QStringList());
     }
 
@@ -408,10 +411,11 @@ private Q_SLOTS:
             QCOMPARE(p.Avertizari.size(), 1);
             QVERIFY2(p.Avertizari[0].contains(Nume(stricatLaVerso)), qPrintable(p.Avertizari[0]));
             QCOMPARE(p.Mesaje.size(), 1);
-            QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Versoul lui %1 nu s-a tiparit").arg(Nume(stricatLaVerso)))
-                         && p.Mesaje[0].contains(QStringLiteral("Foaia de deasupra a teancului ramas este a lui %1")
-                                                     .arg(Nume(stricatLaVerso))),
-                     qPrintable(p.Mesaje[0]));
+            // Named as the list names him, in both places.
+            const QRegularExpression mesaj(QStringLiteral("^Versoul lui %1.* nu s-a tiparit, .*Foaia de deasupra a "
+                                                          "teancului ramas este a lui %1")
+                                               .arg(Nume(stricatLaVerso)));
+            QVERIFY2(mesaj.match(p.Mesaje[0]).hasMatch(), qPrintable(p.Mesaje[0]));
         }
         // The list shows what was printed: the whole document, or the page still missing.
         QCOMPARE(l.Linii[0].Netiparit[0], versouri == 0);
