@@ -1,0 +1,361 @@
+// Pictures of the program's own windows for the user guide, made offscreen at build time:
+//   certavo_mkghid BINDIR OUTDIR WORKBOOK
+// A database of its own in a temporary folder (a school and a few students), every window the
+// guide shows opened through the program's own commands, grabbed and saved as OUTDIR/<name>.png.
+#include "InsertPaper.h"
+#include "QFormularTextArea.h"
+#include "TemplateForm.h"
+#include "UAllStuffReg.h"
+#include "UCertavoMain.h"
+#include "UDirectorProgram.h"
+#include "UDm.h"
+#include "UEditorTextFormular.h"
+#include "UExcelSelectieColoana.h"
+#include "UImportExcelExpert.h"
+#include "UImprimante.h"
+#include "UKelExcelImportFrame.h"
+#include "ULegaturaElev.h"
+#include "UListaElevi.h"
+#include "UMotorFirebird.h"
+#include "UPornire.h"
+#include "UPrompter.h"
+#include "UScrieValoare.h"
+#include "UTranzactie.h"
+#include "PrintWizUnit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHash>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_iesire;
+QStringList g_lipsa;   // pictures the run could not make
+
+void Asteapta()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void Poza(QWidget *w, const char *nume)
+{
+    Asteapta();
+    const QString fisier = g_iesire + QLatin1Char('/') + QLatin1String(nume) + QStringLiteral(".png");
+    if (!w->grab().save(fisier, "PNG"))
+        g_lipsa << fisier;
+}
+
+// The printers of the build machine: one, printing into a file nobody keeps.
+struct TImprimantaDeProba : TImprimante
+{
+    QString Fisier;
+    QStringList Nume() const override { return {QStringLiteral("Secretariat")}; }
+    QString Implicita() const override { return QStringLiteral("Secretariat"); }
+    void Alege(QPrinter &imprimanta, const QString &) const override
+    {
+        imprimanta.setOutputFormat(QPrinter::PdfFormat);
+        imprimanta.setOutputFileName(Fisier);
+    }
+};
+
+// Answers every question with "Da" and, instead of running a window modally, shows it, lets the
+// scene of its class act (pictures, the next window), and closes it.
+class TScena : public UI::TPrompter
+{
+public:
+    QString Registru;
+    QHash<QString, std::function<int(QDialog *)>> Scene;
+
+    void Mesaj(const QString &t) override { Spune("mesaj", t); }
+    void Avertizare(const QString &t) override { Spune("avertizare", t); }
+    void Eroare(const QString &t) override { Spune("eroare", t); }
+    bool Confirma(const QString &) override { return true; }
+    QString FisierDeDeschis(const QString &, const QString &) override { return Registru; }
+    QString FisierDeSalvat(const QString &, const QString &, const QString &) override { return {}; }
+    int Modal(QDialog *d) override
+    {
+        for (const QMetaObject *m = d->metaObject(); m; m = m->superClass())
+            if (const auto s = Scene.find(QLatin1String(m->className())); s != Scene.end()) {
+                d->show();
+                Asteapta();
+                const int r = (*s)(d);
+                d->hide();
+                return r;
+            }
+        return UI::RezultatRenunt;
+    }
+
+private:
+    static void Spune(const char *ce, const QString &t) { std::fprintf(stderr, "%s: %s\n", ce, qPrintable(t)); }
+};
+
+void Scrie(TDM &dm, const QString &tabel, int id, const QHash<QString, QString> &valori)
+{
+    for (auto v = valori.cbegin(); v != valori.cend(); ++v) {
+        const QStringList cod = v.key().split(QLatin1Char('.'));
+        ScrieValoare(dm.Q2, tabel, id, cod[0], cod[1], cod[2],
+                     {{QStringLiteral("VALOARE_TEXT"), v.value()}, {QStringLiteral("VALOARE_NUM"), 0}});
+    }
+}
+
+// A school and three students, as a secretary would have typed them.
+int DateDeExemplu(TDM &dm)
+{
+    const QString c = QStringLiteral("Certavo.FATA.");
+    const QString z = QStringLiteral("CertificatAbsolvireZez.FATA.");
+    const QString q = QStringLiteral("CertificatCalificareProfesionalaNivel 1.");
+    TScriere scriere(dm.Tr);
+    const int scoala = dm.InregistrareNoua(QStringLiteral("SCOALA"));
+    Scrie(dm, QStringLiteral("SCOALA"), scoala,
+          {{c + "A_UNITATEA", QStringLiteral("Liceul Tehnologic \"Aurel Vlaicu\"")},
+           {c + "C_LOCALITATEA", QStringLiteral("Arad")},
+           {c + "C_JUDETUL", QStringLiteral("Arad")},
+           {c + "C_COD_SIRUES", QStringLiteral("020145678")},
+           {c + "C_SECRETAR", QStringLiteral("Ionescu Maria")},
+           {z + "C_DIRECTOR", QStringLiteral("Popa Vasile")},
+           {q + "FATA.C_UNITATEA_ORG", QStringLiteral("Liceul Tehnologic \"Aurel Vlaicu\"")},
+           {q + "FATA.C_LOCALITATEA_ORG", QStringLiteral("Arad")},
+           {q + "FATA.C_JUDETUL_ORG", QStringLiteral("Arad")},
+           {q + "FATA.C_PRESEDINTE", QStringLiteral("Muresan Ioan")}});
+    struct TElev
+    {
+        const char16_t *Nume, *Apelativ, *Cnp, *Nota1, *Nota2, *Media;
+    };
+    const TElev elevi[] = {
+        {u"Popescu Ana-Maria", u"dna", u"6050314020012", u"9,50", u"8,75", u"9,13"},
+        {u"Stanciu \u015etefan", u"dl", u"5041122020024", u"8,00", u"7,50", u"7,75"},
+        {u"Dumitrescu Ioana", u"dna", u"6050709020031", u"10", u"9,25", u"9,63"},
+    };
+    int primul = -1, nr = 11;
+    for (const TElev &e : elevi) {
+        const int id = dm.InregistrareNoua(QStringLiteral("ELEVI"));
+        if (primul < 0)
+            primul = id;
+        Scrie(dm, QStringLiteral("ELEVI"), id,
+              {{c + "C_NUME", QString::fromUtf16(e.Nume)},
+               {c + "C_ABREVIERE", QString::fromUtf16(e.Apelativ)},
+               {c + "C_CNP", QString::fromUtf16(e.Cnp)},
+               {c + "A_DOMENIU_L1", QStringLiteral("Mecanica")},
+               {c + "A_CALIFICARE_L1", QStringLiteral("Lacatus mecanic")},
+               {z + "C_REG_NR", QString::number(nr)},
+               {z + "C_REG_ANUL", QStringLiteral("2009")},
+               {z + "C_REG_LUNA", QStringLiteral("iulie")},
+               {z + "C_REG_ZIUA", QStringLiteral("10")},
+               {q + "FATA.C_SESIUNEA", QStringLiteral("iunie")},
+               {q + "FATA.C_AN_SESIUNE", QStringLiteral("2009")},
+               {q + "FATA.C_REG_NR", QString::number(nr)},
+               {q + "FATA.C_REG_ANUL", QStringLiteral("2009")},
+               {q + "FATA.C_REG_LUNA", QStringLiteral("iulie")},
+               {q + "FATA.C_REG_ZIUA", QStringLiteral("10")},
+               {q + "SPATE.C_PROBA_L1", QStringLiteral("Proba practica")},
+               {q + "SPATE.C_PROBA_L2", QStringLiteral("Proba scrisa")},
+               {q + "SPATE.C_NOTA_L1", QString::fromUtf16(e.Nota1)},
+               {q + "SPATE.C_NOTA_L2", QString::fromUtf16(e.Nota2)},
+               {q + "SPATE.C_REZULTAT", QString::fromUtf16(e.Media)},
+               {q + "SPATE.C_COMPETENTA_L1", QStringLiteral("Organizarea locului de munca")},
+               {q + "SPATE.C_COMPETENTA_L2", QStringLiteral("Lacatuserie generala")}});
+        ScrieLegatura(dm.Q8, id, QStringLiteral("SCOALA"), scoala);
+        ++nr;
+    }
+    scriere.Commit();
+    return primul;
+}
+
+// The import wizard from its first page to the check page, with the workbook of the examples.
+int Importul(TScena &scena, QDialog *d)
+{
+    auto *w = static_cast<TImportExcelExpert *>(d);
+    w->resize(760, 560);
+    w->RzBitBtn2->click();
+    for (int i = 0; i < w->RzCheckList1->count(); ++i)
+        w->RzCheckList1->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+    w->RzBitBtn2->click();
+    w->RzBitBtn4->click();
+    w->RzBitBtn2->click();
+    // The CNP column through the picker: its picture shows the columns with their headings.
+    scena.Scene.insert(QStringLiteral("TExcelSelectieColoana"), [](QDialog *d) {
+        auto *p = static_cast<TExcelSelectieColoana *>(d);
+        p->resize(640, 420);
+        for (int c = 0; c < p->ColoaneExcel->Count(); ++c)
+            if (p->ColoaneExcel->Item(c).Litere == QLatin1String("C"))
+                p->G->MutaCurent(c, 1);
+        Poza(p, "import-coloana");
+        p->RzBitBtn1->click();
+        return p->result();
+    });
+    w->RzButtonEdit1->Buton->trigger();
+    // The first field page passes over the rest of its form; the school page keeps the links.
+    w->RzBitBtn2->click();
+    for (int pas = 0; pas < 200 && w->PageControl1->currentIndex() != 3; ++pas) {
+        const int index = w->PageControl1->currentIndex() - 5;
+        if (index >= 0 && index < w->PaginiCampuri.size()) {
+            TKelExcelImportFrame *f = w->PaginiCampuri.at(index);
+            if (f->CodComplet == QLatin1String("Certavo.FATA.C_NUME")) {
+                f->RzComboBox1->setCurrentIndex(0);
+                scena.Scene.insert(QStringLiteral("TExcelSelectieColoana"), [](QDialog *d) {
+                    auto *p = static_cast<TExcelSelectieColoana *>(d);
+                    for (int c = 0; c < p->ColoaneExcel->Count(); ++c)
+                        if (p->ColoaneExcel->Item(c).Litere == QLatin1String("B"))
+                            p->G->MutaCurent(c, 1);
+                    p->RzBitBtn1->click();
+                    return p->result();
+                });
+                f->RzButtonEdit1->Buton->trigger();
+            } else if (!f->CheckRestul->isChecked()) {
+                f->CheckRestul->setChecked(true);
+            }
+        }
+        const int inainte = w->PageControl1->currentIndex();
+        w->RzBitBtn2->click();
+        if (w->PageControl1->currentIndex() == inainte)
+            break;
+    }
+    if (w->PageControl1->currentIndex() == 3)
+        Poza(w, "import-verificare");
+    return UI::RezultatRenunt;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: certavo_mkghid BINDIR OUTDIR WORKBOOK\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Certavo"));
+    g_iesire = QString::fromLocal8Bit(argv[2]);
+    QTemporaryDir lucru;
+    if (!lucru.isValid() || !QDir().mkpath(g_iesire))
+        return 1;
+    // Everything the run writes stays in its temporary folder: database, settings, engine locks.
+    SeteazaDirectorProgram(QString::fromLocal8Bit(argv[1]));
+    SeteazaDirectorDateUtilizator(lucru.filePath(QStringLiteral("date")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, lucru.filePath(QStringLiteral("setari")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, lucru.filePath(QStringLiteral("setari")));
+    MotorFirebird::PartajeazaBazele(lucru.filePath(QStringLiteral("motor")));
+
+    TScena scena;
+    scena.Registru = QString::fromLocal8Bit(argv[3]);
+    UI::SeteazaPrompter(&scena);
+    TImprimantaDeProba imprimanta;
+    imprimanta.Fisier = lucru.filePath(QStringLiteral("proba.pdf"));
+    SeteazaImprimante(&imprimanta);
+    {
+        TAllStuffReg r;
+        r.Configurat = true;
+        r.ModAlimentare = 2;
+        r.NumeImprimanta = QStringLiteral("Secretariat");
+        r.OglindescFata = r.OglindescVerso = QStringLiteral("N");
+    }
+
+    std::unique_ptr<TDM> dm(PornesteDatele());
+    if (!dm)
+        return 1;
+    const int elev = DateDeExemplu(*dm);
+    if (!CreeazaFereastraPrincipala())
+        return 1;
+    TCertavoMain &principala = *CertavoMain;
+    principala.resize(1000, 560);
+    principala.show();
+    principala.Lista->Reincarca();
+    principala.Lista->SelecteazaElevul(elev);
+    Poza(&principala, "fereastra-principala");
+
+    scena.Scene.insert(QStringLiteral("TListaGenerica"), [](QDialog *d) {
+        d->resize(760, 360);
+        Poza(d, "scoala");
+        return UI::RezultatRenunt;
+    });
+    principala.Configurarescoala1Click();
+
+    scena.Scene.insert(QStringLiteral("TAdaugaElev"), [](QDialog *d) {
+        d->resize(900, 620);
+        Poza(d, "elev");
+        return UI::RezultatRenunt;
+    });
+    principala.Lista->RzBitBtn2->click();
+
+    scena.Scene.insert(QStringLiteral("TImportExcelExpert"), [&scena](QDialog *d) { return Importul(scena, d); });
+    principala.ImportdinExcel1Click();
+
+    // The qualification certificate, its field dialog on the name, and the paper prompt.
+    scena.Scene.insert(QStringLiteral("TEditorTextFormular"), [](QDialog *d) {
+        Poza(d, "corectura");
+        return UI::RezultatRenunt;
+    });
+    scena.Scene.insert(QStringLiteral("TInsertPaperForm"), [](QDialog *d) {
+        Poza(d, "hartia");
+        return UI::RezultatRenunt;
+    });
+    scena.Scene.insert(QStringLiteral("TTemplate"), [](QDialog *d) {
+        auto *t = static_cast<TTemplate *>(d);
+        t->resize(1150, 820);
+        Poza(t, "previzualizare");
+        const QList<TFormularTextArea *> arii = t->Suprafete().first()->TextAreas();
+        for (TFormularTextArea *a : arii)
+            if (a->Denumire1() == QLatin1String("Certavo.FATA.A_NUME")) {
+                ArataInformatiiCamp(a);
+                break;
+            }
+        t->Tipareste->click();
+        return UI::RezultatRenunt;
+    });
+    principala.Lista->Butoane.first()->click();
+
+    scena.Scene.insert(QStringLiteral("TPrintWiz"), [](QDialog *d) {
+        auto *w = static_cast<TPrintWiz *>(d);
+        w->ButonInainte->click();
+        w->ButonInainte->click();
+        Poza(w, "imprimanta");
+        return UI::RezultatRenunt;
+    });
+    principala.Configurareimprimanta2Click();
+
+    scena.Scene.insert(QStringLiteral("TFormCopiiDeSiguranta"), [](QDialog *d) {
+        d->resize(640, 360);
+        Poza(d, "copii");
+        return UI::RezultatRenunt;
+    });
+    principala.CopiiDeSiguranta1Click();
+
+    scena.Scene.insert(QStringLiteral("TEditorConfigGlobal"), [](QDialog *d) {
+        Poza(d, "nota");
+        return UI::RezultatRenunt;
+    });
+    principala.Configurarenota1Click();
+
+    // The class: every student, the check's findings before the paper prompt.
+    scena.Scene.insert(QStringLiteral("TAlegereLot"), [](QDialog *d) {
+        Poza(d, "clasa");
+        return UI::RezultatOk;
+    });
+    scena.Scene.insert(QStringLiteral("TListaConstatari"), [](QDialog *d) {
+        d->resize(760, 420);
+        Poza(d, "verificare");
+        return UI::RezultatRenunt;
+    });
+    principala.Lista->Arbore()->selectAll();
+    principala.Lista->RzBitBtn4->click();
+
+    delete CertavoMain;
+    CertavoMain = nullptr;
+    UI::SeteazaPrompter(nullptr);
+    SeteazaImprimante(nullptr);
+    for (const QString &f : g_lipsa)
+        std::fprintf(stderr, "picture not made: %s\n", qPrintable(f));
+    return g_lipsa.isEmpty() ? 0 : 1;
+}
