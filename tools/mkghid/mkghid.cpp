@@ -1,8 +1,12 @@
 // Pictures of the program's own windows for the user guide, made offscreen at build time:
-//   certavo_mkghid BINDIR OUTDIR WORKBOOK
+//   certavo_mkghid BINDIR OUTDIR WORKBOOK NAME...
 // A database of its own in a temporary folder (a school and a few students), every window the
 // guide shows opened through the program's own commands, grabbed and saved as OUTDIR/<name>.png.
+// Fails naming every picture of the list it could not make.
+#include "FormularDePrintat.h"
 #include "InsertPaper.h"
+#include "KelVirtualGrid.h"
+#include "UEditCuButon.h"
 #include "QFormularTextArea.h"
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
@@ -27,7 +31,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QHash>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -40,7 +46,6 @@
 namespace {
 
 QString g_iesire;
-QStringList g_lipsa;   // pictures the run could not make
 
 void Asteapta()
 {
@@ -51,9 +56,7 @@ void Asteapta()
 void Poza(QWidget *w, const char *nume)
 {
     Asteapta();
-    const QString fisier = g_iesire + QLatin1Char('/') + QLatin1String(nume) + QStringLiteral(".png");
-    if (!w->grab().save(fisier, "PNG"))
-        g_lipsa << fisier;
+    w->grab().save(g_iesire + QLatin1Char('/') + QLatin1String(nume) + QStringLiteral(".png"), "PNG");
 }
 
 // The printers of the build machine: one, printing into a file nobody keeps.
@@ -182,6 +185,7 @@ int Importul(TScena &scena, QDialog *d)
         w->RzCheckList1->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
     w->RzBitBtn2->click();
     w->RzBitBtn4->click();
+    w->RzComboBox1->setCurrentIndex(0);
     w->RzBitBtn2->click();
     // The CNP column through the picker: its picture shows the columns with their headings.
     scena.Scene.insert(QStringLiteral("TExcelSelectieColoana"), [](QDialog *d) {
@@ -212,8 +216,8 @@ int Importul(TScena &scena, QDialog *d)
                     return p->result();
                 });
                 f->RzButtonEdit1->Buton->trigger();
-            } else if (!f->CheckRestul->isChecked()) {
-                f->CheckRestul->setChecked(true);
+            } else if (!f->RzCheckBoxRestul->isChecked()) {
+                f->RzCheckBoxRestul->setChecked(true);
             }
         }
         const int inainte = w->PageControl1->currentIndex();
@@ -230,8 +234,8 @@ int Importul(TScena &scena, QDialog *d)
 
 int main(int argc, char **argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: certavo_mkghid BINDIR OUTDIR WORKBOOK\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: certavo_mkghid BINDIR OUTDIR WORKBOOK NAME...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -241,6 +245,12 @@ int main(int argc, char **argv)
     QTemporaryDir lucru;
     if (!lucru.isValid() || !QDir().mkpath(g_iesire))
         return 1;
+    // Pictures of an earlier run would hide a window this run could not reach.
+    QStringList asteptate;
+    for (int i = 4; i < argc; ++i) {
+        asteptate << g_iesire + QLatin1Char('/') + QString::fromLocal8Bit(argv[i]) + QStringLiteral(".png");
+        QFile::remove(asteptate.last());
+    }
     // Everything the run writes stays in its temporary folder: database, settings, engine locks.
     SeteazaDirectorProgram(QString::fromLocal8Bit(argv[1]));
     SeteazaDirectorDateUtilizator(lucru.filePath(QStringLiteral("date")));
@@ -348,14 +358,18 @@ int main(int argc, char **argv)
         Poza(d, "verificare");
         return UI::RezultatRenunt;
     });
-    principala.Lista->Arbore()->selectAll();
+    principala.Lista->VT->selectAll();
     principala.Lista->RzBitBtn4->click();
 
     delete CertavoMain;
     CertavoMain = nullptr;
     UI::SeteazaPrompter(nullptr);
     SeteazaImprimante(nullptr);
-    for (const QString &f : g_lipsa)
-        std::fprintf(stderr, "picture not made: %s\n", qPrintable(f));
-    return g_lipsa.isEmpty() ? 0 : 1;
+    bool toate = true;
+    for (const QString &f : asteptate)
+        if (!QFile::exists(f)) {
+            std::fprintf(stderr, "picture not made: %s\n", qPrintable(f));
+            toate = false;
+        }
+    return toate ? 0 : 1;
 }
