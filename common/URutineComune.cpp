@@ -1,6 +1,8 @@
 #include "URutineComune.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -84,6 +86,33 @@ const QString &Mici() { static const QString s = QStringLiteral("abcdefghijklmno
 
 QString LowerRomanian(const QString &S) { return Inlocuieste(S, Mari(), Mici()); }
 QString UpperRomanian(const QString &S) { return Inlocuieste(S, Mici(), Mari()); }
+
+QString FaraDiacritice(const QString &S)
+{
+    static const QString din = QStringLiteral("ăâîşșţțĂÂÎŞȘŢȚ");
+    static const QString in = QStringLiteral("aaisstt") + QStringLiteral("aaisstt");
+    return Inlocuieste(S, din, in).toLower();
+}
+
+bool ContineFaraDiacritice(const QString &Text, const QString &Cautat)
+{
+    return FaraDiacritice(Text).contains(FaraDiacritice(Cautat));
+}
+
+int ComparaRomaneste(const QString &A, const QString &B)
+{
+    // ICU's Romanian rules; both spellings of ş and ţ are made the comma-below ones first.
+    static const QCollator colator = [] {
+        QCollator c(QLocale(QLocale::Romanian, QLocale::Romania));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    static const QString cedila = QStringLiteral("şţŞŢ");
+    static const QString virgula = QStringLiteral("șțȘȚ");
+    const int r = colator.compare(Inlocuieste(A, cedila, virgula), Inlocuieste(B, cedila, virgula));
+    return r != 0 ? r : QString::compare(A, B);
+}
 
 QString DigitsOnly(const QString &S)
 {

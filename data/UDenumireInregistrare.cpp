@@ -1,5 +1,6 @@
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
+#include "ULegaturaElev.h"
 #include "UProfilDiploma.h"
 
 QString DenumireInregistrare(const QString &tabel, int id)
@@ -25,7 +26,7 @@ QString DenumireDinExpresie(const QString &expresie, int id)
     return UnesteDenumirea(valori);
 }
 
-QString UnesteDenumirea(const QStringList &valori)
+QString UnesteDenumirea(const QStringList &valori, const QString &separator)
 {
     QStringList alese;
     for (const QString &v : valori) {
@@ -33,7 +34,27 @@ QString UnesteDenumirea(const QStringList &valori)
         if (!t.isEmpty() && !alese.contains(t))
             alese << t;
     }
-    return alese.join(QStringLiteral("; "));
+    return alese.join(separator);
+}
+
+QHash<int, QString> DenumiriLegaturilor(const QString &tabel)
+{
+    const TClasaProfil *profil = ProfilInregistrat();
+    if (!profil)
+        return {};
+    TCitire citire(DM->Tr);
+    const QString expresie = profil->CampuriTabel(tabel);
+    QHash<int, QString> numite, r;
+    const QHash<int, int> legaturi = CitesteLegaturile(DM->Q5, tabel);
+    // The profile read once for all the records named.
+    TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
+    for (auto it = legaturi.begin(); it != legaturi.end(); ++it) {
+        auto n = numite.find(it.value());
+        if (n == numite.end())
+            n = numite.insert(it.value(), DenumireDinExpresie(expresie, it.value()));
+        r.insert(it.key(), *n);
+    }
+    return r;
 }
 
 QString NumeElev(int idElev)

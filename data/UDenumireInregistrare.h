@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,11 @@ QString DenumireInregistrare(const QString &tabel, int id);
 QString DenumireDinExpresie(const QString &expresie, int id);
 
 // The joining rule alone: values trimmed, the empty and the repeated ones left out.
-QString UnesteDenumirea(const QStringList &valori);
+QString UnesteDenumirea(const QStringList &valori, const QString &separator = QStringLiteral("; "));
+
+// For every student linked to a record of Tabel (the school): that record's text as above.
+// One query for the links and one naming per record, however many students share it.
+QHash<int, QString> DenumiriLegaturilor(const QString &tabel);
 
 // A student as the student list shows him (the profile's ListaCampuriElev).
 QString NumeElev(int idElev);

@@ -185,16 +185,24 @@ void TDM::ActualizeazaVersiune()
     }
     // Each step reads the version again under the start-up lock: a workstation that
     // started at the same time may have done it already.
-    const auto pas = [this](int versiune, const QString &ddl) {
+    const auto pas = [this](int versiune, const QStringList &ddl) {
         PasDePornire([&] {
             if (VersiuneaBazei() >= versiune)
                 return;
-            DDL(Q1, ddl);
+            for (const QString &d : ddl)
+                DDL(Q1, d);
             ScrieVersiunea(versiune);
         });
     };
-    pas(2, QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD LATIME_SUGERATA INTEGER, ADD COD_LINIE VARCHAR(32)"));
-    pas(3, QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD ORDINE INTEGER"));
+    pas(2, {QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD LATIME_SUGERATA INTEGER, ADD COD_LINIE VARCHAR(32)")});
+    pas(3, {QStringLiteral("ALTER TABLE PROFIL_DIPLOMA ADD ORDINE INTEGER")});
+    // The register of printed pages. A row keeps the student's name as printed: it stays readable
+    // after the student is deleted, so the student's id is no key of ELEVI.
+    pas(4, {QStringLiteral("CREATE TABLE TIPARIRI (ID_TIPARIRE INTEGER NOT NULL, ID_ELEVI INTEGER, NUME_ELEV VARCHAR(256), "
+                           "COD_FORMULAR VARCHAR(80), PAGINA INTEGER, IMPRIMANTA VARCHAR(256), DATA_ORA TIMESTAMP, "
+                           "MOD_TIPARIRE VARCHAR(16), CONSTRAINT PK_TIPARIRI PRIMARY KEY (ID_TIPARIRE))"),
+            QStringLiteral("CREATE INDEX IX_TIPARIRI_ELEV ON TIPARIRI (ID_ELEVI, COD_FORMULAR)"),
+            QStringLiteral("CREATE GENERATOR G_ID_TIPARIRI")});
 }
 
 int TDM::VersiuneaBazei()

@@ -19,6 +19,22 @@ int CitesteLegatura(TQuery &q, int idElev, const QString &tabel)
     return q.Eof() ? -1 : q.Intreg(QStringLiteral("ID"));
 }
 
+QHash<int, int> CitesteLegaturile(TQuery &q, const QString &tabel)
+{
+    QHash<int, int> r;
+    TCitire citire(DM->Tr);
+    TInchide inchide(q);
+    // Only each student's latest link leaves the server. The whole range of the column is the
+    // same as IS NOT NULL, but it walks the link's index instead of every value row.
+    q.SQL(QStringLiteral("SELECT ID_ELEVI, \"ID\" FROM (SELECT ID_ELEVI, IDF_%1 AS \"ID\", ROW_NUMBER() OVER (PARTITION BY "
+                         "ID_ELEVI ORDER BY RDB$RECORD_VERSION DESC) AS N FROM \"DATE\" WHERE (ID_ELEVI IS NOT NULL) AND "
+                         "(IDF_%1 >= -2147483648)) WHERE N = 1")
+              .arg(tabel));
+    for (q.Open(); !q.Eof(); q.Next())
+        r.insert(q.Intreg(QStringLiteral("ID_ELEVI")), q.Intreg(QStringLiteral("ID")));
+    return r;
+}
+
 void ScrieLegatura(TQuery &q, int idElev, const QString &tabel, int idInregistrare)
 {
     const QVariant nou = idInregistrare == -1 ? IdNul() : QVariant(idInregistrare);

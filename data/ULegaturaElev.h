@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 
 class TQuery;
@@ -11,6 +12,9 @@ class TQuery;
 // link (or IdElev is -1). Where the rows disagree, the most recently written link wins.
 // Reads on Q, inside the caller's transaction when there is one.
 int CitesteLegatura(TQuery &q, int idElev, const QString &tabel);
+// The same for every student at once (a list of many students reads them in one query):
+// student id -> record id, students without a link left out.
+QHash<int, int> CitesteLegaturile(TQuery &q, const QString &tabel);
 
 // Links the student to the record IdInregistrare of Tabel (-1: to none), inside the caller's
 // writer transaction: every row of the student that holds a link to Tabel, and a row for

@@ -264,6 +264,15 @@ QFont TFormularTextArea::FontEcran(int *celula)
     return f;
 }
 
+TDreptunghiDispozitiv TFormularTextArea::DreptunghiTiparit(const TCapabilitatiImprimanta &cap, double OffsetTop,
+                                                          double OffsetLeft) const
+{
+    const TParticularizareTextArea *c = TListaParticularizareTextArea::Instanta().FindCustomization(this, false);
+    const double sx = c ? 0.5 * c->PozitieOrizontala : 0.0;
+    const double sy = c ? 0.5 * c->PozitieVerticala : 0.0;
+    return cap.Dreptunghi(m_left + OffsetLeft + sx, m_top + OffsetTop + sy, m_width, m_height);
+}
+
 std::optional<TFormularTextArea::TTextTiparit> TFormularTextArea::MasoaraTiparit(const TCapabilitatiImprimanta &cap,
                                                                                  QPaintDevice *dispozitiv,
                                                                                  double OffsetTop, double OffsetLeft,
@@ -272,10 +281,7 @@ std::optional<TFormularTextArea::TTextTiparit> TFormularTextArea::MasoaraTiparit
     const TParametriDesen d = ParametriDesen();
     if (!d.Font)
         return std::nullopt;
-    const TParticularizareTextArea *c = TListaParticularizareTextArea::Instanta().FindCustomization(this, false);
-    const double sx = c ? 0.5 * c->PozitieOrizontala : 0.0;
-    const double sy = c ? 0.5 * c->PozitieVerticala : 0.0;
-    const TDreptunghiDispozitiv r = cap.Dreptunghi(m_left + OffsetLeft + sx, m_top + OffsetTop + sy, m_width, m_height);
+    const TDreptunghiDispozitiv r = DreptunghiTiparit(cap, OffsetTop, OffsetLeft);
     TTextTiparit t{r.Left, r.Top, r.Right, r.Bottom, 0, 0, {}, d};
     // The print run sets up A4 landscape, so the paper is 210 mm high.
     const double p = cap.PHYSICALHEIGHT;

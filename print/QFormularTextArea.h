@@ -1,5 +1,6 @@
 #pragma once
 #include "FontFormular.h"
+#include "UCapabilitatiImprimanta.h"
 
 #include <QColor>
 #include <QFont>
@@ -169,6 +170,9 @@ public:
         QFont Font;
         TParametriDesen Parametri;
     };
+    // The area's rectangle on a printer page moved by the offsets (mm) and by the area's own
+    // customization, before a turn: where its text is placed.
+    TDreptunghiDispozitiv DreptunghiTiparit(const TCapabilitatiImprimanta &cap, double OffsetTop, double OffsetLeft) const;
     // Nothing without a font definition. dispozitiv measures the text (the printer's painter device);
     // without cauta the font is the starting cell's, the search for a fitting one left out.
     std::optional<TTextTiparit> MasoaraTiparit(const TCapabilitatiImprimanta &cap, QPaintDevice *dispozitiv,

@@ -25,6 +25,7 @@
 
 std::function<void(TFormularDePrintat *, int)> TTemplate::Tiparire;
 std::function<void(TTemplate *)> TTemplate::SalvarePdf;
+std::function<void(TFormularDePrintat *, int)> TTemplate::ProbaAlba;
 std::function<void(TFormularTextArea *)> TTemplate::InformatiiCamp;
 
 TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(owner)
@@ -38,11 +39,15 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
 
     Tipareste = ButonComanda(QStringLiteral("Tipareste"), QStringLiteral("Tipareste"), this);
     SalveazaPdf = ButonComanda(QStringLiteral("SalveazaPdf"), QStringLiteral("Salveaza PDF"), this);
+    ProbaHartieAlba = ButonComanda(QStringLiteral("ProbaHartieAlba"), QStringLiteral("Proba pe hartie alba"), this);
+    ProbaHartieAlba->setToolTip(QStringLiteral("Tipareste pagina pe o coala alba, cu calibrarea ei, peste conturul slab al "
+                                               "casutelor formularului si al fiecarei zone: tinuta peste o diploma goala, "
+                                               "in fata unei lumini, arata daca fiecare valoare sta in casuta ei."));
     Mareste = ButonComanda(QStringLiteral("Mareste"), QStringLiteral("Mareste"), this);
     Micsoreaza = ButonComanda(QStringLiteral("Micsoreaza"), QStringLiteral("Micsoreaza"), this);
     Iesire = ButonComanda(QStringLiteral("Iesire"), QStringLiteral("Iesire"), this);
     // Enter (in the list of findings, say) never prints: no button of the preview is a default one.
-    for (QPushButton *b : {Tipareste, SalveazaPdf, Mareste, Micsoreaza, Iesire})
+    for (QPushButton *b : {Tipareste, SalveazaPdf, ProbaHartieAlba, Mareste, Micsoreaza, Iesire})
         b->setAutoDefault(false);
     PC = new QTabWidget(this);
     PC->setObjectName(QStringLiteral("PC"));
@@ -62,6 +67,7 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     auto *sus = new QHBoxLayout;
     sus->addWidget(Tipareste);
     sus->addWidget(SalveazaPdf);
+    sus->addWidget(ProbaHartieAlba);
     sus->addWidget(Mareste);
     sus->addWidget(Micsoreaza);
     sus->addStretch();
@@ -88,6 +94,7 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     }
     connect(Tipareste, &QPushButton::clicked, this, &TTemplate::TiparesteClick);
     connect(SalveazaPdf, &QPushButton::clicked, this, &TTemplate::SalveazaPdfClick);
+    connect(ProbaHartieAlba, &QPushButton::clicked, this, &TTemplate::ProbaHartieAlbaClick);
     connect(Mareste, &QPushButton::clicked, this, &TTemplate::MaresteClick);
     connect(Micsoreaza, &QPushButton::clicked, this, &TTemplate::MicsoreazaClick);
     connect(ListaConstatari, &QTreeWidget::itemActivated, this, &TTemplate::ConstatareAleasa);
@@ -181,6 +188,11 @@ void TTemplate::TiparesteClick()
 void TTemplate::SalveazaPdfClick()
 {
     Comanda(bool(SalvarePdf), [this] { SalvarePdf(this); });
+}
+
+void TTemplate::ProbaHartieAlbaClick()
+{
+    Comanda(bool(ProbaAlba), [this] { ProbaAlba(SuprafataActiva(), PaginaActiva()); });
 }
 
 void TTemplate::MaresteClick()

@@ -35,13 +35,16 @@ public:
 
     QTabWidget *PC;
     QTreeWidget *ListaConstatari;
-    QPushButton *Tipareste, *SalveazaPdf, *Mareste, *Micsoreaza, *Iesire;
+    QPushButton *Tipareste, *SalveazaPdf, *ProbaHartieAlba, *Mareste, *Micsoreaza, *Iesire;
     TMacheta Macheta;
+    QString Cod;   // the document's short name ("calificare", "zez")
 
     // The print run of a page (0 "Fata", 1 "Verso"); set by the printing part of the program.
     static std::function<void(TFormularDePrintat *suprafata, int pagina)> Tiparire;
     // "Salveaza PDF": the window's pages into a PDF file; set by the printing part of the program.
     static std::function<void(TTemplate *fereastra)> SalvarePdf;
+    // "Proba pe hartie alba" of a page; set by the printing part of the program.
+    static std::function<void(TFormularDePrintat *suprafata, int pagina)> ProbaAlba;
     // What a click on a text area opens; set by the field information dialog.
     static std::function<void(TFormularTextArea *arie)> InformatiiCamp;
 
@@ -50,6 +53,7 @@ public Q_SLOTS:
     // A finding chosen in the list: its page comes forward, scrolled to its area.
     void ConstatareAleasa();
     void SalveazaPdfClick();
+    void ProbaHartieAlbaClick();
     void MaresteClick();
     void MicsoreazaClick();
 

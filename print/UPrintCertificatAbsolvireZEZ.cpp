@@ -3,5 +3,6 @@
 TPrintCertificatAbsolvireZEZ::TPrintCertificatAbsolvireZEZ(QWidget *owner) : TTemplate(Machete::ZEZ, owner)
 {
     setObjectName(QStringLiteral("PrintCertificatAbsolvireZEZ"));
+    Cod = CodDocument;
 }
 

@@ -64,6 +64,14 @@ TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
                                            "din stanga."), this);
     text->setWordWrap(true);
     dreapta->addWidget(text);
+    TextIndicatie = new QLabel(this);
+    TextIndicatie->setObjectName(QStringLiteral("TextIndicatie"));
+    TextIndicatie->setWordWrap(true);
+    QFont ingrosat = TextIndicatie->font();
+    ingrosat.setBold(true);
+    TextIndicatie->setFont(ingrosat);
+    TextIndicatie->hide();
+    dreapta->addWidget(TextIndicatie);
     EtichetaImprimanta = new QLabel(QStringLiteral("Imprimanta:"), this);
     dreapta->addWidget(EtichetaImprimanta);
     ComboImprimanta = new QComboBox(this);
@@ -143,7 +151,8 @@ bool TInsertPaperForm::ImagineNormalaVizibila() const { return !ImagineNormala->
 void TInsertPaperForm::CheckBoxOglindaClick()
 {
     m_imagine.Intoarsa = CheckBoxOglinda->isChecked();
-    ImagineHartie->setPixmap(ImaginiImprimanta::Certificat(m_imagine.ModAlimentare, m_imagine.Fata, m_imagine.Intoarsa));
+    ImagineHartie->setPixmap(
+        ImaginiImprimanta::Certificat(m_imagine.ModAlimentare, m_imagine.Fata, m_imagine.Intoarsa, m_imagine.Teanc));
     static const char *const Alimentari[] = {"Alimentare prin partea de sus", "Alimentare frontala",
                                              "Caseta interna, hartie rasturnata",
                                              "Caseta interna, hartie in pozitia normala"};
@@ -195,11 +204,19 @@ void TInsertPaperForm::ComboImprimantaChange()
 }
 
 int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus,
-                                  QString *imprimanta)
+                                  QString *imprimanta, const QString &indicatie, bool teanc)
 {
     // The one prompt is reused: no result of an earlier showing may linger.
     setResult(0);
     m_pagina = pagina;
+    m_imagine.Teanc = teanc;
+    TextIndicatie->setText(indicatie);
+    TextIndicatie->setVisible(!indicatie.isEmpty());
+    // The advice takes room only when it is there.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->invalidate();
+    setFixedSize(layout()->totalSizeHint().expandedTo(QSize(680, 280)));
     ComboImprimanta->clear();
     if (imprimanta) {
         ComboImprimanta->addItems(Imprimante().Nume());
@@ -249,7 +266,8 @@ void TInsertPaperForm::OkClick()
 
 void PrintPage(TFormularDePrintat *suprafata, int pagina) { PrintPage(suprafata, pagina, ImprimantaCurenta()); }
 
-std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta)
+std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie,
+                                                    bool teanc)
 {
     // A PDF file named by the caller is the destination as it is; else a printer must be there.
     const bool fisier = !imprimanta.outputFileName().isEmpty();
@@ -283,7 +301,7 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
     }
     TAllStuffReg reg;
     TCalibrarePagina c = reg.Calibrare(pagina);
-    if (TInsertPaperForm::Instanta().AskForPaper(pagina, c.Rotit, c.Stanga, c.Sus, fisier ? nullptr : &aleasa)
+    if (TInsertPaperForm::Instanta().AskForPaper(pagina, c.Rotit, c.Stanga, c.Sus, fisier ? nullptr : &aleasa, indicatie, teanc)
         != UI::RezultatOk)
         return std::nullopt;
     (pagina == 1 ? reg.MargineStangaVerso : reg.MargineStangaFata) = c.Stanga;
@@ -309,4 +327,22 @@ void PrintPage(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
         return;
     TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
     lucrare.Tipareste(suprafata, *c);
+}
+
+void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina)
+{
+    TiparesteProbaAlba(suprafata, pagina, ImprimantaCurenta());
+}
+
+void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
+                        const std::optional<QMarginsF> &neimprimabilMm)
+{
+    if (!AcceptaPaginaDeTiparit(suprafata))
+        return;
+    const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina, imprimanta, IndicatieHartieAlba);
+    if (!c)
+        return;
+    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina) + QStringLiteral(" - proba pe hartie alba"),
+                             neimprimabilMm);
+    lucrare.TiparesteProbaAlba(suprafata, *c);
 }

@@ -20,6 +20,7 @@ struct TImagineHartie
     int ModAlimentare = 0;     // 1..4, as the calibration stores it
     bool Fata = true;          // the side drawn is "Fata", else "Verso"
     bool Intoarsa = false;
+    bool Teanc = false;        // a stack of sheets printed on the other side goes back in
     bool operator==(const TImagineHartie &) const = default;
 };
 
@@ -37,9 +38,12 @@ public:
     // pagina 0 "Fata", 1 "Verso"; the margins (mm) are read on entry and updated on Ok;
     // rotit is set on return. imprimanta, when given, is the printer offered first and, on Ok,
     // the one chosen: a printer other than the prepared one must be prepared before Ok closes.
-    // Without it (a PDF file chosen by the caller) no printer is offered.
+    // Without it (a PDF file chosen by the caller) no printer is offered. indicatie, when given, is
+    // shown in bold under the request (how the printed stack goes back in, that plain paper goes
+    // in for a test); with teanc the picture shows a stack of sheets.
     // Returns the dialog result (1 Ok, 2 Renunt).
-    int AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus, QString *imprimanta = nullptr);
+    int AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus, QString *imprimanta = nullptr,
+                    const QString &indicatie = {}, bool teanc = false);
 
     // The picture showing now.
     TImagineHartie ImagineAfisata() const { return m_imagine; }
@@ -47,6 +51,7 @@ public:
 
     QLabel *ImagineHartie;
     QLabel *TextImagine;
+    QLabel *TextIndicatie;
     QLabel *ImagineRasturnata;
     QLabel *ImagineNormala;
     QLabel *EtichetaImprimanta;
@@ -80,10 +85,21 @@ private:
 // prompt answered with Ok. The printer object is pointed at the printer chosen there (a PDF file
 // set by the caller stays as it is). Returns the page's calibration, stored as the new one;
 // nothing when the run must not go on (the reason was shown).
-std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta);
+// indicatie and teanc: what the paper prompt adds (AskForPaper).
+std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie = {},
+                                                    bool teanc = false);
 
 // The print job's title for a page, as the printer's queue shows it.
 QString TitluLucrare(int pagina);
+
+// "Proba pe hartie alba" of a preview window for its page: the page on plain paper with its
+// calibration, over the faint outline of the form's boxes and areas (TLucrareTiparire).
+void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina);
+void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
+                        const std::optional<QMarginsF> &neimprimabilMm = {});
+inline const QString IndicatieHartieAlba =
+    QStringLiteral("Pentru proba puneti o coala alba A4 in locul diplomei, asezata la fel. Tineti apoi foaia tiparita "
+                   "peste o diploma goala, in fata unei lumini: fiecare valoare trebuie sa stea in casuta ei.");
 
 // "Tipareste" of a preview window for its page (0 "Fata", 1 "Verso").
 void PrintPage(TFormularDePrintat *suprafata, int pagina);

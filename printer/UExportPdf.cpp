@@ -63,7 +63,7 @@ TFisierPdf::TFisierPdf(const QString &fisier, const QString &titlu)
         throw EEroare(QStringLiteral("Nu pot scrie fisierul %1. Verificati ca dosarul exista si ca aveti drept de "
                                      "scriere in el.").arg(m_nume));
     m_pdf = std::make_unique<QPdfWriter>(m_fisier.get());
-    m_lucrare = std::make_unique<TLucrareTiparire>(*m_pdf, titlu);
+    m_lucrare = std::make_unique<TLucrareTiparire>(*m_pdf, titlu, m_nume);
 }
 
 TFisierPdf::~TFisierPdf()
@@ -75,10 +75,13 @@ TFisierPdf::~TFisierPdf()
 
 void TFisierPdf::Salveaza()
 {
-    m_lucrare.reset();
+    // The pages are registered once the file is there; the job is ended first.
+    m_lucrare->Termina();
     m_pdf.reset();
     if (!m_fisier->commit())
         throw EEroare(QStringLiteral("Nu pot scrie fisierul %1.").arg(m_nume));
+    m_lucrare->InregistreazaPaginile();
+    m_lucrare.reset();
 }
 
 QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini)
@@ -117,12 +120,13 @@ void ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, bool proba, cons
 namespace {
 struct TDocument
 {
-    const char *Cod;
+    const QString &Cod;
     std::unique_ptr<TTemplate> (*Creeaza)();
 };
 const TDocument Documente[] = {
-    {"zez", [] { return std::unique_ptr<TTemplate>(new TPrintCertificatAbsolvireZEZ); }},
-    {"calificare", [] { return std::unique_ptr<TTemplate>(new TPrintCertificatCalificareProfesionalaNivel1); }},
+    {TPrintCertificatAbsolvireZEZ::CodDocument, [] { return std::unique_ptr<TTemplate>(new TPrintCertificatAbsolvireZEZ); }},
+    {TPrintCertificatCalificareProfesionalaNivel1::CodDocument,
+     [] { return std::unique_ptr<TTemplate>(new TPrintCertificatCalificareProfesionalaNivel1); }},
 };
 } // namespace
 
@@ -130,7 +134,7 @@ QStringList CoduriDocumente()
 {
     QStringList r;
     for (const TDocument &d : Documente)
-        r << QString::fromLatin1(d.Cod);
+        r << d.Cod;
     return r;
 }
 
@@ -145,7 +149,7 @@ std::unique_ptr<TTemplate> DocumentDupaCod(const QString &cod)
 {
     VerificaCodDocument(cod);
     for (const TDocument &d : Documente)
-        if (cod == QLatin1String(d.Cod))
+        if (cod == d.Cod)
             return d.Creeaza();
     return {};
 }

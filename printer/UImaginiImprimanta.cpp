@@ -82,7 +82,7 @@ QPixmap Alimentare(int caz)
     return px;
 }
 
-QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa)
+QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa, bool teanc)
 {
     QPixmap px = Panza();
     QPainter p(&px);
@@ -93,6 +93,13 @@ QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa)
     const bool vizibila = modAlimentare != 3;
     const bool inauntru = (modAlimentare == 1 || modAlimentare == 3) != intoarsa;
     const QRectF foaie = sus ? QRectF(45, 8, 60, 62) : QRectF(45, 100, 60, 45);
+    if (teanc) {
+        // The sheets behind the first one: the whole stack goes in the same way.
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        for (int i = 2; i >= 1; --i)
+            p.drawRect(foaie.translated(4 * i, -4 * i));
+    }
     FoaieCuSageata(p, foaie, vizibila, inauntru);
     // The side's name reads the way the arrow points.
     QFont f = p.font();

@@ -14,7 +14,8 @@ QPixmap Alimentare(int caz);
 // The blank certificate in a printer of that feed type (1..4): the side named (fata: "FATA",
 // else "VERSO") lies where the wizard's arrow did, and the arrow points the way it did, or the
 // other way when the page prints turned by 180 degrees.
-QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa);
+// teanc: a stack of sheets, the first one in front, all of them lying the same way.
+QPixmap Certificat(int modAlimentare, bool fata, bool intoarsa, bool teanc = false);
 // The sheet turned over ("Hartie rasturnata.") or in normal position.
 QPixmap Foaie(bool rasturnata);
 // What the line test may look like on paper.

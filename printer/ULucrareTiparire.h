@@ -1,10 +1,12 @@
 #pragma once
 #include "UAllStuffReg.h"
 #include "UCapabilitatiImprimanta.h"
+#include "URegistruTipariri.h"
 
 #include <QMarginsF>
 #include <QPainter>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -19,14 +21,17 @@ void SetupPrinterPage(QPrinter &imprimanta, bool portrait);
 // One print job, on a printer or into a PDF: the pages are set up as the print run sets them,
 // every page is placed from the paper's corner, and the job ends when the object goes (also
 // when drawing failed). A printer job left without a page is cancelled: no blank sheet comes out.
+// Every page of a student's document goes into the register of printed pages: on a printer as
+// soon as it is drawn, into a PDF when the file is saved (InregistreazaPaginile).
 class TLucrareTiparire
 {
 public:
     // neimprimabilMm stands for the device's unprintable margins (a PDF printer has none).
     TLucrareTiparire(QPrinter &imprimanta, bool portrait, const QString &titlu,
                      const std::optional<QMarginsF> &neimprimabilMm = {});
-    // A4 landscape, without margins, like the print run's printer.
-    TLucrareTiparire(QPdfWriter &pdf, const QString &titlu);
+    // A4 landscape, without margins, like the print run's printer. fisier: the name the
+    // register gives the PDF.
+    TLucrareTiparire(QPdfWriter &pdf, const QString &titlu, const QString &fisier = {});
     ~TLucrareTiparire();
     TLucrareTiparire(const TLucrareTiparire &) = delete;
     TLucrareTiparire &operator=(const TLucrareTiparire &) = delete;
@@ -36,16 +41,28 @@ public:
     // One page of a document: its text areas at their calibrated places; a proof draws the
     // scan of the blank form under them, where the form lies on the sheet, and is never turned.
     void Tipareste(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare, bool proba = false);
+    // "Proba pe hartie alba": the page with its calibration (margins and turn), over the faint
+    // outline of the form's boxes and of every area.
+    void TiparesteProbaAlba(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare);
     int Pagini() const { return m_pagini; }
+    // Ends the job now (a PDF's file is then complete).
+    void Termina();
+    // A PDF's pages, into the register once the file is saved.
+    void InregistreazaPaginile();
 
 private:
     void Incepe(QPagedPaintDevice &dispozitiv, const QString &nume);
+    // The page just drawn, when it is a student's page of a document.
+    void Inregistreaza(TFormularDePrintat *suprafata, TModTiparire mod);
 
     QPagedPaintDevice *m_dispozitiv = nullptr;
     QPrinter *m_imprimanta = nullptr;
     QPainter m_painter;
     std::optional<TContextImprimanta> m_dc;
     int m_pagini = 0;
+    QString m_destinatie;                  // the printer or the file, as the register names it
+    QList<TTiparire> m_amanate;            // a PDF's pages until the file is saved
+    std::unique_ptr<TScriitorRegistru> m_registru;
 };
 
 // One print job of one page.

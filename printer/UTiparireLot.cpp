@@ -4,30 +4,35 @@
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
-#include "UExportPdf.h"
-#include "UImprimante.h"
-#include "UListaElevi.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
+#include "UExportPdf.h"
+#include "UImprimante.h"
 #include "UListaConstatari.h"
+#include "UListaElevi.h"
 #include "UPrompter.h"
 #include "UVerificareTiparire.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi) : QDialog(lista), m_lista(lista)
+const QString TAlegereLot::FataSiVerso = QStringLiteral("Fata si verso");
+
+TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(lista), m_lista(lista)
 {
     setObjectName(QStringLiteral("AlegereLot"));
-    setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
+    setWindowTitle(pdf ? QStringLiteral("Salveaza PDF pentru elevii selectati")
+                       : QStringLiteral("Tipareste pentru elevii selectati"));
     LabelElevi = new QLabel(QStringLiteral("Elevi selectati: %1").arg(elevi), this);
     LabelElevi->setObjectName(QStringLiteral("LabelElevi"));
     ComboDocument = new QComboBox(this);
@@ -38,12 +43,24 @@ TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi) : QDialog(lista), m_list
         ComboDocument->addItem(b->Handler->Caption);
 
     auto *campuri = new QFormLayout;
-    campuri->addRow(QStringLiteral("Documentul:"), ComboDocument);
-    campuri->addRow(QStringLiteral("Pagina:"), ComboPagina);
+    campuri->addRow(QStringLiteral("&Documentul:"), ComboDocument);
+    campuri->addRow(QStringLiteral("&Pagina:"), ComboPagina);
     QPushButton *ok = nullptr;
     auto *l = new QVBoxLayout(this);
     l->addWidget(LabelElevi);
     l->addLayout(campuri);
+    if (pdf) {
+        auto *fel = new QGroupBox(QStringLiteral("Continut"), this);
+        auto *lf = new QVBoxLayout(fel);
+        RadioTiparire = new QRadioButton(QStringLiteral("Exact ca la tiparire (fara imaginea formularului)"), fel);
+        RadioTiparire->setObjectName(QStringLiteral("RadioTiparire"));
+        RadioProba = new QRadioButton(QStringLiteral("Proba, cu imaginea formularului sub text"), fel);
+        RadioProba->setObjectName(QStringLiteral("RadioProba"));
+        RadioTiparire->setChecked(true);
+        lf->addWidget(RadioTiparire);
+        lf->addWidget(RadioProba);
+        l->addWidget(fel);
+    }
     l->addLayout(RandOkRenunt(this, ok));
 
     connect(ComboDocument, &QComboBox::currentIndexChanged, this, &TAlegereLot::DocumentAles);
@@ -54,7 +71,12 @@ TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi) : QDialog(lista), m_list
         }
         done(UI::RezultatOk);
     });
-    DocumentAles();
+    // The document the list shows the unprinted students of is the one to print.
+    const int filtru = lista->DocumentNetiparite();
+    if (filtru > 0 && filtru < ComboDocument->count())
+        ComboDocument->setCurrentIndex(filtru);
+    else
+        DocumentAles();
     CentreazaForm(this);
 }
 
@@ -64,39 +86,148 @@ TTemplate *TAlegereLot::Document() const
     return i < 0 ? nullptr : qobject_cast<TTemplate *>(m_lista->Butoane.at(i)->Fereastra());
 }
 
-int TAlegereLot::Pagina() const { return std::max(0, ComboPagina->currentIndex()); }
+QList<int> TAlegereLot::Pagini() const
+{
+    const int i = std::max(0, ComboPagina->currentIndex());
+    if (ComboPagina->itemText(i) == FataSiVerso)
+        return {0, 1};
+    return {i};
+}
+
+bool TAlegereLot::Proba() const { return RadioProba && RadioProba->isChecked(); }
 
 void TAlegereLot::DocumentAles()
 {
     ComboPagina->clear();
     // The pages are the tabs of the document's window, made here when it was never opened.
     IncearcaSiArata([this] {
-        if (const TTemplate *d = Document())
+        if (const TTemplate *d = Document()) {
             for (int i = 0; i < d->PC->count(); ++i)
                 ComboPagina->addItem(d->PC->tabText(i));
+            if (d->PC->count() == 2)
+                ComboPagina->addItem(FataSiVerso);
+        }
     });
 }
 
+QString TextTeanc(int foi, const QString &primul, const QString &ultimul)
+{
+    QString t = QStringLiteral("Acum versoul: puneti inapoi in imprimanta %1, asa cum au iesit, intoarse ca in imaginea "
+                               "din stanga, cu partea VERSO acolo unde era sageata la pregatirea imprimantei.")
+                    .arg(foi == 1 ? QStringLiteral("foaia tiparita pe fata") : QStringLiteral("cele %1 foi tiparite pe fata").arg(foi));
+    t += foi == 1 ? QStringLiteral(" Foaia este a elevului %1.").arg(primul)
+                  : QStringLiteral(" Ordinea foilor ramane aceeasi: foaia elevului %1 intra prima in imprimanta, a elevului "
+                                   "%2 ultima.").arg(primul, ultimul);
+    return t;
+}
+
 namespace {
-// Fills and checks the page of every student, with a progress dialog; nothing when stopped.
-std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, int pagina, const QList<int> &id,
-                                                        QWidget *parinte)
+// Fills and checks the pages of every student, with a progress dialog; nothing when stopped.
+std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, const QList<int> &pagini,
+                                                        const QList<int> &id, QWidget *parinte)
 {
     QProgressDialog progres(QStringLiteral("Se verifica paginile..."), QStringLiteral("Renunt"), 0, int(id.size()),
                             parinte);
     progres.setObjectName(QStringLiteral("ProgresVerificare"));
-    progres.setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
+    progres.setWindowTitle(QStringLiteral("Verificarea paginilor"));
     progres.setWindowModality(Qt::WindowModal);
     progres.setMinimumDuration(500);
     QList<TVerificareElev> r;
     TCitireInBloc bloc(*DM, id.size() >= 10 ? TCitireInBloc::TotiElevii : TCitireInBloc::UnElev);
     for (int e : id) {
-        r << VerificaElevul(document, {pagina}, e);
+        r << VerificaElevul(document, pagini, e);
         progres.setValue(int(r.size()));
         QCoreApplication::processEvents();
         if (progres.wasCanceled())
             return std::nullopt;
     }
+    return r;
+}
+
+// The students of the run whose pages pass the check, in list order, after the findings were
+// shown and accepted; nothing when the run must not go on.
+std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, TTemplate *document, const QList<int> &pagini,
+                                         const TListaLiniiElevi &elevi)
+{
+    QList<int> id;
+    QHash<int, QString> nume;
+    for (const TLinieElev &e : elevi) {
+        id << e.IdElev;
+        nume.insert(e.IdElev, e.Nume);
+    }
+    const std::optional<QList<TVerificareElev>> verificari = VerificaCuProgres(document, pagini, id, lista);
+    if (!verificari)
+        return std::nullopt;
+    QList<int> deTiparit;
+    bool constatari = false;
+    for (const TVerificareElev &v : *verificari) {
+        if (!v.Refuzat())
+            deTiparit << v.IdElev;
+        constatari = constatari || v.Refuzat() || v.AreAvertismente();
+    }
+    if (constatari) {
+        TListaConstatari dlg(*verificari, nume, lista);
+        if (UI::Modal(&dlg) != UI::RezultatOk || deTiparit.isEmpty())
+            return std::nullopt;
+    }
+    return deTiparit;
+}
+
+QString NumeDin(const TListaLiniiElevi &elevi, int id)
+{
+    const auto e = std::find_if(elevi.begin(), elevi.end(), [id](const TLinieElev &l) { return l.IdElev == id; });
+    return e == elevi.end() ? QString::number(id) : e->Nume;
+}
+
+// The students a pass went through without failing, in order.
+QList<int> Tiparite(const QList<int> &elevi, const TRezultatTiparire &r)
+{
+    QList<int> t;
+    for (int i = 0; i < r.Elevi && i < elevi.size(); ++i)
+        if (std::none_of(r.Esecuri.begin(), r.Esecuri.end(), [&](const TEsecElev &e) { return e.IdElev == elevi[i]; }))
+            t << elevi[i];
+    return t;
+}
+
+void ArataEsecurile(const TListaLiniiElevi &elevi, const QList<TEsecElev> &esecuri, int total)
+{
+    if (esecuri.isEmpty())
+        return;
+    QStringList linii;
+    for (const TEsecElev &e : esecuri)
+        linii << NumeDin(elevi, e.IdElev) + QStringLiteral(": ") + e.Mesaj;
+    UI::Avertizare(QStringLiteral("Nu s-a tiparit nimic pentru %1 din %2 elevi:\n").arg(esecuri.size()).arg(total)
+                   + linii.join(QLatin1Char('\n')));
+}
+
+// One page of every student on one job, with the progress dialog whose "Renunt" stops after
+// the current page.
+TRezultatTiparire TiparesteOPagina(TListaElevi *lista, TTemplate *document, int pagina, const TCalibrarePagina &c,
+                                   const QList<int> &elevi, QPrinter &imprimanta,
+                                   const std::optional<QMarginsF> &neimprimabilMm)
+{
+    const int total = int(elevi.size());
+    const QString ce = document->PC->tabText(pagina);
+    QProgressDialog progres(QStringLiteral("Se tipareste..."), QStringLiteral("Renunt"), 0, total, lista);
+    progres.setObjectName(QStringLiteral("ProgresTiparire"));
+    progres.setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
+    progres.setWindowModality(Qt::WindowModal);
+    progres.setMinimumDuration(0);
+    progres.setAutoClose(false);
+    progres.setAutoReset(false);
+    const auto arata = [&](int gata) {
+        progres.setValue(gata);
+        progres.setLabelText(QStringLiteral("%1 - tiparite: %2 din %3 elevi").arg(ce).arg(gata).arg(total));
+        QCoreApplication::processEvents();
+        return !progres.wasCanceled();
+    };
+    arata(0);
+    TRezultatTiparire r;
+    {
+        TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
+        r = TiparesteElevii(document, {{pagina, c}}, elevi, lucrare, false, arata);
+    }
+    progres.close();
     return r;
 }
 } // namespace
@@ -114,69 +245,91 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     if (UI::Modal(&alegere) != UI::RezultatOk)
         return;
     TTemplate *document = alegere.Document();
-    const int pagina = alegere.Pagina();
+    const QList<int> pagini = alegere.Pagini();
     if (!document)
         return;
 
-    // Every page is checked before the paper goes in: pages with errors stay out of the run.
-    QList<int> id;
-    QHash<int, QString> nume;
-    for (const TLinieElev &e : elevi) {
-        id << e.IdElev;
-        nume.insert(e.IdElev, e.Nume);
-    }
-    const std::optional<QList<TVerificareElev>> verificari = VerificaCuProgres(document, pagina, id, lista);
-    if (!verificari)
+    // Every page is checked before the paper goes in: students with errors stay out of the run.
+    const std::optional<QList<int>> deTiparit = EleviDeTiparit(lista, document, pagini, elevi);
+    if (!deTiparit)
         return;
-    QList<int> deTiparit;
-    bool constatari = false;
-    for (const TVerificareElev &v : *verificari) {
-        if (!v.Refuzat())
-            deTiparit << v.IdElev;
-        constatari = constatari || v.Refuzat() || v.AreAvertismente();
-    }
-    if (constatari) {
-        TListaConstatari dlg(*verificari, nume, lista);
-        if (UI::Modal(&dlg) != UI::RezultatOk || deTiparit.isEmpty())
+
+    QList<int> elevii = *deTiparit;
+    for (int k = 0; k < pagini.size(); ++k) {
+        const int pagina = pagini[k];
+        const int total = int(elevii.size());
+        // The backs go on the sheets whose fronts came out, in the same order.
+        const QString teanc = k == 0 ? QString()
+                                     : TextTeanc(total, NumeDin(elevi, elevii.first()), NumeDin(elevi, elevii.last()));
+        const std::optional<TCalibrarePagina> calibrare = PregatesteTiparirea(pagina, imprimanta, teanc, k > 0);
+        if (!calibrare) {
+            if (k > 0)
+                UI::Mesaj(QStringLiteral("Versoul nu a fost tiparit. Fetele tiparite sunt trecute in registrul "
+                                         "tiparirilor; filtrul \"Netiparite\" arata elevii carora le lipseste versoul."));
+            return;
+        }
+        const TRezultatTiparire r = TiparesteOPagina(lista, document, pagina, *calibrare, elevii, imprimanta,
+                                                     neimprimabilMm);
+        ArataEsecurile(elevi, r.Esecuri, total);
+        const QList<int> tiparite = Tiparite(elevii, r);
+        const QString ce = document->PC->tabText(pagina);
+        if (r.Oprit) {
+            const QString oprit = QStringLiteral("Tiparirea a fost oprita dupa %1 din %2 elevi (%3).")
+                                      .arg(r.Elevi).arg(total).arg(ce);
+            const bool maiSunt = k + 1 < pagini.size() && !tiparite.isEmpty();
+            if (!maiSunt) {
+                UI::Mesaj(oprit);
+                return;
+            }
+            // The fronts already out still want their backs.
+            if (!UI::Confirma(oprit + QStringLiteral("\nTipariti versoul pentru cei %1 elevi ale caror fete s-au "
+                                                     "tiparit?").arg(tiparite.size())))
+                return;
+        }
+        elevii = tiparite;
+        if (elevii.isEmpty())
             return;
     }
+}
 
-    const std::optional<TCalibrarePagina> calibrare = PregatesteTiparirea(pagina, imprimanta);
-    if (!calibrare)
+void SalveazaPdfSelectati(TListaElevi *lista)
+{
+    const TListaLiniiElevi elevi = lista->EleviSelectati();
+    if (elevi.empty()) {
+        UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
         return;
-
-    const int total = int(deTiparit.size());
-    QProgressDialog progres(QStringLiteral("Se tipareste..."), QStringLiteral("Renunt"), 0, total, lista);
-    progres.setObjectName(QStringLiteral("ProgresTiparire"));
-    progres.setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
+    }
+    TAlegereLot alegere(lista, int(elevi.size()), true);
+    if (UI::Modal(&alegere) != UI::RezultatOk)
+        return;
+    TTemplate *document = alegere.Document();
+    const QList<int> pagini = alegere.Pagini();
+    if (!document)
+        return;
+    const std::optional<QList<int>> deSalvat = EleviDeTiparit(lista, document, pagini, elevi);
+    if (!deSalvat)
+        return;
+    QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF pentru elevii selectati"),
+                                        QStringLiteral("Fisiere PDF (*.pdf)"),
+                                        alegere.Proba() ? QStringLiteral("probe.pdf") : QStringLiteral("certificate.pdf"));
+    if (fisier.isEmpty())
+        return;
+    if (QFileInfo(fisier).suffix().isEmpty())
+        fisier += QStringLiteral(".pdf");
+    const int total = int(deSalvat->size());
+    QProgressDialog progres(QStringLiteral("Se scrie PDF-ul..."), QStringLiteral("Renunt"), 0, total, lista);
+    progres.setObjectName(QStringLiteral("ProgresPdf"));
+    progres.setWindowTitle(QStringLiteral("Salveaza PDF pentru elevii selectati"));
     progres.setWindowModality(Qt::WindowModal);
-    progres.setMinimumDuration(0);
-    progres.setAutoClose(false);
-    progres.setAutoReset(false);
-    const auto arata = [&](int gata) {
+    progres.setMinimumDuration(500);
+    const TRezultatTiparire r = ExportaPdf(document, pagini, *deSalvat, alegere.Proba(), fisier, [&](int gata) {
         progres.setValue(gata);
-        progres.setLabelText(QStringLiteral("Tiparite: %1 din %2 elevi").arg(gata).arg(total));
         QCoreApplication::processEvents();
         return !progres.wasCanceled();
-    };
-    arata(0);
-    TRezultatTiparire r;
-    {
-        TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
-        r = TiparesteElevii(document, {{pagina, *calibrare}}, deTiparit, lucrare, false, arata);
-    }
+    });
     progres.close();
-
-    if (!r.Esecuri.isEmpty()) {
-        QStringList linii;
-        for (const TEsecElev &e : r.Esecuri) {
-            const auto linie = std::find_if(elevi.begin(), elevi.end(),
-                                            [&](const TLinieElev &l) { return l.IdElev == e.IdElev; });
-            linii << linie->Nume + QStringLiteral(": ") + e.Mesaj;
-        }
-        UI::Avertizare(QStringLiteral("Nu s-a tiparit nimic pentru %1 din %2 elevi:\n").arg(r.Esecuri.size()).arg(total)
-                       + linii.join(QLatin1Char('\n')));
-    }
+    ArataEsecurile(elevi, r.Esecuri, total);
     if (r.Oprit)
-        UI::Mesaj(QStringLiteral("Tiparirea a fost oprita dupa %1 din %2 elevi.").arg(r.Elevi).arg(total));
+        UI::Mesaj(QStringLiteral("Salvarea a fost oprita dupa %1 din %2 elevi; PDF-ul are paginile lor.")
+                      .arg(r.Elevi).arg(total));
 }

@@ -6,23 +6,29 @@
 class QComboBox;
 class QLabel;
 class QPrinter;
+class QRadioButton;
 class TButonFormular;
 class TListaElevi;
 class TTemplate;
 
-// The choice before a print run for several students: one document and one of its pages.
+// The choice before a run for several students: one document and its pages ("Fata", "Verso" or
+// both, "Fata si verso"); for a PDF also whether as printed or as a proof.
 class TAlegereLot : public QDialog
 {
     Q_OBJECT
 public:
-    TAlegereLot(TListaElevi *lista, int elevi);
+    TAlegereLot(TListaElevi *lista, int elevi, bool pdf = false);
 
-    // The chosen document's preview window (the one its button opens) and page.
+    // The chosen document's preview window (the one its button opens) and pages, in print order.
     TTemplate *Document() const;
-    int Pagina() const;
+    QList<int> Pagini() const;
+    bool Proba() const;
 
     QComboBox *ComboDocument, *ComboPagina;
     QLabel *LabelElevi;
+    QRadioButton *RadioTiparire = nullptr, *RadioProba = nullptr;
+
+    static const QString FataSiVerso;
 
 private Q_SLOTS:
     void DocumentAles();
@@ -31,10 +37,20 @@ private:
     TListaElevi *m_lista;
 };
 
-// "Tipareste pentru elevii selectati": the document and page are chosen, every student's page is
-// filled and checked and the findings are listed before the paper prompt, which is asked once;
-// then one job holds one page per student without errors, in list order, with a progress dialog
-// whose "Renunt" stops after the current page.
+// "Tipareste pentru elevii selectati": the document and pages are chosen, every student's pages
+// are filled and checked and the findings are listed before the paper prompt; then one job per
+// page holds that page of every student without errors, in list order, with a progress dialog
+// whose "Renunt" stops after the current page. With "Fata si verso" the fronts print first; the
+// prompt for the backs says how to put the printed stack back in, and the backs follow in the
+// same order, each page with its own calibration and turn. Every page printed is in the register.
 void TiparesteSelectati(TListaElevi *lista);
 // The same on a printer chosen by the caller (a PDF printer in tests).
 void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm = {});
+
+// "Salveaza PDF pentru elevii selectati": the same pages, checked the same way, into one PDF file
+// the user names, as printed or as proofs over the form's scan.
+void SalveazaPdfSelectati(TListaElevi *lista);
+
+// The paper prompt's advice for the backs: the stack of n fronts goes back in, the first
+// student's sheet first.
+QString TextTeanc(int foi, const QString &primul, const QString &ultimul);

@@ -277,10 +277,7 @@ void TEditorGenericComplex::Configureaza(int IdElev, int IdInregistrare, const Q
         DescompuneEticheta(q6.Text(QStringLiteral("ETICHETA_EDITOR")), eticheta, grup, nota);
         const int latime = q6.Intreg(QStringLiteral("LATIME_SUGERATA"));
         const QString codLinie = q6.Text(QStringLiteral("COD_LINIE"));
-        // Inherited fields are edited where they come from. A null SIMILAR_CU inherits
-        // nothing (the value lookup reads the field's own value), so it keeps its editor.
-        if (!q6.Text(QStringLiteral("SIMILAR_CU")).isEmpty()
-            && q6.Text(QStringLiteral("ONOREZ_SIMILAR")) == QLatin1String("DA"))
+        if (!AreEditor(q6.Text(QStringLiteral("SIMILAR_CU")), q6.Text(QStringLiteral("ONOREZ_SIMILAR"))))
             continue;
         const QString formular = q6.Text(QStringLiteral("COD_FORMULAR"));
         TEditorGeneric *e = CreeazaEditor(tip, this);
@@ -430,4 +427,9 @@ void TEditorGenericComplex::SalveazaToate(int IdElev, int IdInregistrare, const 
         throw EEroare(QStringLiteral("Tranzactia trebuie sa fie DESCHISA in momentul in care salvez"));
     for (TEditorGeneric *e : Editoare)
         e->SalveazaCamp(IdElev, IdInregistrare, AsociatCu);
+}
+
+bool TEditorGenericComplex::AreEditor(const QString &similarCu, const QString &onorezSimilar)
+{
+    return similarCu.isEmpty() || onorezSimilar != QLatin1String("DA");
 }

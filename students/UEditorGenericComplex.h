@@ -26,6 +26,9 @@ public:
     // Saves every editor inside the caller's open transaction.
     void SalveazaToate(int IdElev, int IdInregistrare, const QString &AsociatCu);
 
+    // Whether a field has an editor of its own: inherited fields are edited where they come
+    // from. A null SIMILAR_CU inherits nothing, so its field keeps its editor.
+    static bool AreEditor(const QString &similarCu, const QString &onorezSimilar);
     // "Text [Grup] {nota}": the label, the bracketed group and the note in braces.
     static void DescompuneEticheta(const QString &Text, QString &Eticheta, QString &Grup, QString &Nota);
     // Breaks a tab title at the blanks after its first ten characters.

@@ -18,3 +18,11 @@ TVariabileFormular *TVariabileFormular::Din(QObject *fereastra, bool creeaza)
         v = new TVariabileFormular(fereastra);
     return v;
 }
+
+THandlerFormularDePrintat *TListaHandlerFormularDePrintat::DupaCod(const QString &cod) const
+{
+    for (const auto &h : m_handlere)
+        if (h->Cod == cod)
+            return h.get();
+    return nullptr;
+}

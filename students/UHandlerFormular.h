@@ -12,12 +12,19 @@ class QWidget;
 class THandlerFormularDePrintat
 {
 public:
-    explicit THandlerFormularDePrintat(QString caption) : Caption(std::move(caption)) {}
+    // cod: the document's short name, as the command line and the register of printed pages
+    // know it; pagini: how many pages it has ("Fata", "Verso").
+    explicit THandlerFormularDePrintat(QString caption, QString cod = {}, int pagini = 1)
+        : Caption(std::move(caption)), Cod(std::move(cod)), Pagini(pagini)
+    {
+    }
     virtual ~THandlerFormularDePrintat() = default;
     virtual QDialog *CreatePreview(QWidget *owner) = 0;
     virtual void FillPreview(QDialog *fereastra, int idElev) = 0;
 
     QString Caption;
+    QString Cod;
+    int Pagini;
 };
 
 // The documents of the program, in registration order; one list for the process.
@@ -28,6 +35,8 @@ public:
     void RegisterHandler(std::unique_ptr<THandlerFormularDePrintat> handler);
     int Count() const { return int(m_handlere.size()); }
     THandlerFormularDePrintat *HandlerAt(int i) const { return m_handlere.at(size_t(i)).get(); }
+    // The document of that code; nullptr when none has it.
+    THandlerFormularDePrintat *DupaCod(const QString &cod) const;
     // Only for tests that need another set of documents.
     void Goleste() { m_handlere.clear(); }
 

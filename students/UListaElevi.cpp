@@ -2,11 +2,20 @@
 #include "UAdaugaElev.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
+#include "UCampCnp.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
+#include "UExportLista.h"
 #include "UHandlerFormular.h"
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
+#include "URegistruTipariri.h"
+#include "URutineComune.h"
+#include "UScriereTabel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +24,9 @@
 #include <QSet>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QDir>
+#include <array>
+#include <numeric>
 
 namespace {
 QFrame *Panou(const char *nume, QWidget *parinte)
@@ -26,6 +38,8 @@ QFrame *Panou(const char *nume, QWidget *parinte)
 } // namespace
 
 std::function<void(TListaElevi *)> TListaElevi::TiparireSelectati;
+std::function<void(TListaElevi *)> TListaElevi::SalvarePdfSelectati;
+std::function<void(TListaElevi *)> TListaElevi::RegistruTipariri;
 
 QList<int> EleviInOrdine()
 {
@@ -57,16 +71,33 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     Panel2 = Panou("Panel2", RzPanel2);
     Panel2->setFixedWidth(89);
     Panel1 = Panou("Panel1", RzPanel2);
-    RzLabel1 = new QLabel(QStringLiteral("Cauta:"), Panel1);
+    RzLabel1 = new QLabel(QStringLiteral("&Cauta:"), Panel1);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
     RzEdit1 = new QLineEdit(Panel1);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
     RzEdit1->setFixedWidth(257);
+    RzEdit1->setToolTip(QStringLiteral("Cauta in nume, CNP si scoala, fara sa conteze literele mari sau diacriticele "
+                                       "(\"stefan\" gaseste si \"Ștefan\")."));
+    RzLabel1->setBuddy(RzEdit1);
+    CheckNetiparite = new QCheckBox(QStringLiteral("&Netiparite:"), Panel1);
+    CheckNetiparite->setObjectName(QStringLiteral("CheckNetiparite"));
+    CheckNetiparite->setToolTip(QStringLiteral("Arata doar elevii carora nu li s-a tiparit inca o pagina a documentului "
+                                               "ales (la imprimanta; PDF-urile si probele nu conteaza)."));
+    ComboNetiparite = new QComboBox(Panel1);
+    ComboNetiparite->setObjectName(QStringLiteral("ComboNetiparite"));
+    ComboNetiparite->setAccessibleName(QStringLiteral("Documentul netiparit"));
+    auto *randCautare = new QHBoxLayout;
+    randCautare->setSpacing(6);
+    randCautare->addWidget(RzEdit1);
+    randCautare->addSpacing(10);
+    randCautare->addWidget(CheckNetiparite);
+    randCautare->addWidget(ComboNetiparite);
+    randCautare->addStretch();
     auto *cautare = new QVBoxLayout(Panel1);
     cautare->setContentsMargins(3, 1, 3, 1);
     cautare->setSpacing(0);
     cautare->addWidget(RzLabel1);
-    cautare->addWidget(RzEdit1);
+    cautare->addLayout(randCautare);
     cautare->addStretch();
     auto *sus = new QHBoxLayout(RzPanel2);
     sus->setContentsMargins(0, 0, 0, 0);
@@ -76,26 +107,41 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     VT = new QTreeWidget(this);
     VT->setObjectName(QStringLiteral("VT"));
     VT->setRootIsDecorated(false);
-    VT->setHeaderLabels({QStringLiteral("Nume si prenume")});
-    VT->header()->resizeSection(0, 512);
     VT->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Several students are printed at once; a plain click still selects one.
     VT->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    VT->header()->setSectionsClickable(true);
+    VT->header()->setSortIndicatorShown(false);
 
     RzPanel1 = Panou("RzPanel1", this);
-    RzPanel1->setFixedHeight(30);
+    RzPanel1->setFixedHeight(60);
     RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Adauga"), RzPanel1);
     RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Modifica"), RzPanel1);
     RzBitBtn3 = ButonComanda(QStringLiteral("RzBitBtn3"), QStringLiteral("&Sterge"), RzPanel1);
     RzBitBtn4 = ButonComanda(QStringLiteral("RzBitBtn4"), QStringLiteral("&Tipareste pentru elevii selectati"), RzPanel1);
-    auto *jos = new QHBoxLayout(RzPanel1);
-    jos->setContentsMargins(4, 2, 4, 2);
+    RzBitBtn5 = ButonComanda(QStringLiteral("RzBitBtn5"), QStringLiteral("Salveaza &PDF pentru elevii selectati"), RzPanel1);
+    RzBitBtn6 = ButonComanda(QStringLiteral("RzBitBtn6"), QStringLiteral("&Exporta lista..."), RzPanel1);
+    RzBitBtn7 = ButonComanda(QStringLiteral("RzBitBtn7"), QStringLiteral("&Registru tipariri..."), RzPanel1);
+    RzBitBtn6->setToolTip(QStringLiteral("Scrie toti elevii, cu toate campurile lor, intr-un registru Excel (.xlsx) sau "
+                                         "intr-un fisier .csv."));
+    RzBitBtn7->setToolTip(QStringLiteral("Ce s-a tiparit, cand, pe ce imprimanta si pentru cine."));
+    auto *rand1 = new QHBoxLayout;
     for (QPushButton *b : {RzBitBtn1, RzBitBtn2, RzBitBtn3}) {
         b->setFixedWidth(76);
-        jos->addWidget(b);
+        rand1->addWidget(b);
     }
-    jos->addWidget(RzBitBtn4);
-    jos->addStretch();
+    rand1->addStretch();
+    rand1->addWidget(RzBitBtn6);
+    rand1->addWidget(RzBitBtn7);
+    auto *rand2 = new QHBoxLayout;
+    rand2->addWidget(RzBitBtn4);
+    rand2->addWidget(RzBitBtn5);
+    rand2->addStretch();
+    auto *jos = new QVBoxLayout(RzPanel1);
+    jos->setContentsMargins(4, 2, 4, 2);
+    jos->setSpacing(2);
+    jos->addLayout(rand1);
+    jos->addLayout(rand2);
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -105,12 +151,35 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     l->addWidget(RzPanel1);
 
     connect(RzEdit1, &QLineEdit::textChanged, this, &TListaElevi::RzEdit1Change);
+    connect(CheckNetiparite, &QCheckBox::toggled, this, &TListaElevi::Filtreaza);
+    connect(ComboNetiparite, &QComboBox::currentIndexChanged, this, [this] {
+        if (CheckNetiparite->isChecked())
+            Filtreaza();
+    });
+    connect(VT->header(), &QHeaderView::sectionClicked, this, &TListaElevi::AntetClick);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
     connect(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
     connect(RzBitBtn4, &QPushButton::clicked, this, &TListaElevi::RzBitBtn4Click);
+    connect(RzBitBtn5, &QPushButton::clicked, this, &TListaElevi::RzBitBtn5Click);
+    connect(RzBitBtn6, &QPushButton::clicked, this, &TListaElevi::RzBitBtn6Click);
+    connect(RzBitBtn7, &QPushButton::clicked, this, &TListaElevi::RzBitBtn7Click);
     connect(VT, &QTreeWidget::itemDoubleClicked, this, &TListaElevi::RzBitBtn2Click);
     FaButoane();
+
+    QStringList antet{QStringLiteral("Nume si prenume"), QStringLiteral("CNP"), QStringLiteral("Scoala")};
+    for (const TButonFormular *b : Butoane) {
+        antet << QStringLiteral("Tiparit: ") + b->Handler->Caption;
+        ComboNetiparite->addItem(b->Handler->Caption);
+    }
+    VT->setHeaderLabels(antet);
+    VT->header()->resizeSection(ColNume, 260);
+    VT->header()->resizeSection(ColCnp, 110);
+    VT->header()->resizeSection(ColScoala, 200);
+    for (int i = PrimaColoanaDocument; i < antet.size(); ++i)
+        VT->header()->resizeSection(i, 150);
+    VT->headerItem()->setToolTip(ColNume, QStringLiteral("Clic pe capul unei coloane sorteaza lista dupa ea; inca un clic "
+                                                         "inverseaza ordinea."));
 }
 
 void TListaElevi::FaButoane()
@@ -169,18 +238,116 @@ void TButonFormular::ButonClick()
         UI::Modal(Formular);
 }
 
+namespace {
+// "dd/mm/yyyy hh:mm", as the program writes dates.
+QString TextData(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString(); }
+} // namespace
+
 void TListaElevi::Reincarca()
 {
     Linii.clear();
     const QString expresie = ProfilInregistrat()->ListaCampuriElev();
+    // The few schools are named one by one, before the pass that reads every field's rows for
+    // all owners (the school fields' rows include every student's link).
+    const QHash<int, QString> scoli = DenumiriLegaturilor(QStringLiteral("SCOALA"));
     {
         const QList<int> elevi = EleviInOrdine();
         // Each field of the expression is read once for every student.
         TCitireInBloc bloc(*DM, TCitireInBloc::TotiElevii);
-        for (int id : elevi)
-            Linii.push_back({id, DM->ParseExp(expresie, id, -1)});
+        // The name column: the expression's fields without the CNP (it has a column of its own).
+        QList<std::array<QString, 3>> campuriNume;
+        for (const TDM::TParteExpresie &p : TDM::ImparteExpresia(expresie)) {
+            if (!p.Cod)
+                continue;
+            std::array<QString, 3> c;
+            TDM::DescompuneCod(p.Text, c[0], c[1], c[2]);
+            if (DM->LinieProfil(c[0], c[1], c[2]).TipDeDate.trimmed() != QLatin1String("CNP"))
+                campuriNume << c;
+        }
+        const TCampCnp cnp = TCampCnp::DinProfil();
+        const TUltimeleTiparite tiparite = UltimeleTiparite();
+        Linii.reserve(elevi.size());
+        for (int id : elevi) {
+            TLinieElev l{id, DM->ParseExp(expresie, id, -1), {}, {}, {}};
+            QStringList nume;
+            for (const auto &c : campuriNume)
+                nume << DM->CitesteValoare(c[0], c[1], c[2], id, -1);
+            l.Coloane << UnesteDenumirea(nume, QStringLiteral(" "))
+                      << DM->CitesteValoare(cnp.Formular, cnp.Pagina, cnp.Camp, id, -1) << scoli.value(id);
+            const auto aleElevului = tiparite.find(id);
+            for (const TButonFormular *b : Butoane) {
+                QMap<int, QDateTime> pagini;
+                if (aleElevului != tiparite.end())
+                    pagini = aleElevului->value(b->Handler->Cod);
+                QDateTime ultima;
+                for (const QDateTime &d : pagini)
+                    ultima = std::max(ultima, d);
+                const bool toate = pagini.size() >= b->Handler->Pagini;
+                QString text = TextData(ultima);
+                // A document only partly printed says which page is still missing.
+                if (!pagini.isEmpty() && !toate)
+                    text += QStringLiteral(" (lipseste %1)").arg(pagini.contains(0) ? QStringLiteral("Verso")
+                                                                                     : QStringLiteral("Fata"));
+                l.Coloane << text;
+                l.Tiparit << ultima;
+                l.Netiparit << !toate;
+            }
+            Linii.push_back(std::move(l));
+        }
     }
     Filtreaza();
+}
+
+int TListaElevi::DocumentNetiparite() const
+{
+    return CheckNetiparite->isChecked() ? ComboNetiparite->currentIndex() : -1;
+}
+
+bool TListaElevi::Vizibila(const TLinieElev &l, const QString &cautat) const
+{
+    const int document = DocumentNetiparite();
+    if (document >= 0 && document < l.Netiparit.size() && !l.Netiparit[document])
+        return false;
+    if (cautat.trimmed().isEmpty())
+        return true;
+    // Case and diacritics do not count: "stefan" finds "Ştefan" and "Ștefania".
+    return ContineFaraDiacritice(l.Coloane.mid(0, PrimaColoanaDocument).join(QLatin1Char('\t')), cautat);
+}
+
+QList<int> TListaElevi::OrdineaSortarii() const
+{
+    QList<int> ordine(qsizetype(Linii.size()));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    if (m_sortare < 0)
+        return ordine;
+    const int doc = m_sortare - PrimaColoanaDocument;
+    const auto inainte = [&](int a, int b) {
+        const TLinieElev &x = Linii[size_t(a)], &y = Linii[size_t(b)];
+        int c = 0;
+        if (doc >= 0)
+            c = x.Tiparit.value(doc) < y.Tiparit.value(doc) ? -1 : y.Tiparit.value(doc) < x.Tiparit.value(doc) ? 1 : 0;
+        else
+            c = ComparaRomaneste(x.Coloane.value(m_sortare), y.Coloane.value(m_sortare));
+        return m_ordine == Qt::AscendingOrder ? c < 0 : c > 0;
+    };
+    std::stable_sort(ordine.begin(), ordine.end(), inainte);
+    return ordine;
+}
+
+void TListaElevi::Sorteaza(int coloana, Qt::SortOrder ordine)
+{
+    m_sortare = coloana;
+    m_ordine = ordine;
+    VT->header()->setSortIndicatorShown(coloana >= 0);
+    if (coloana >= 0)
+        VT->header()->setSortIndicator(coloana, ordine);
+    Filtreaza();
+}
+
+void TListaElevi::AntetClick(int coloana)
+{
+    // A second click on the same column turns the order round.
+    Sorteaza(coloana, coloana == m_sortare && m_ordine == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TListaElevi::Filtreaza()
@@ -191,13 +358,13 @@ void TListaElevi::Filtreaza()
     const int curent = VT->currentItem() ? VT->currentItem()->data(0, Qt::UserRole).toInt() : -1;
     VT->clear();
     const QString cauta = RzEdit1->text();
-    const bool toti = cauta.trimmed().isEmpty();
     QList<QTreeWidgetItem *> randuri;
-    for (size_t i = 0; i < Linii.size(); ++i) {
-        if (!toti && !Linii[i].Nume.contains(cauta, Qt::CaseSensitive))
+    for (int i : OrdineaSortarii()) {
+        const TLinieElev &l = Linii[size_t(i)];
+        if (!Vizibila(l, cauta))
             continue;
-        auto *r = new QTreeWidgetItem({Linii[i].Nume});
-        r->setData(0, Qt::UserRole, Linii[i].IdElev);
+        auto *r = new QTreeWidgetItem(l.Coloane);
+        r->setData(0, Qt::UserRole, l.IdElev);
         randuri << r;
     }
     VT->addTopLevelItems(randuri);
@@ -236,9 +403,13 @@ int TListaElevi::ElevSelectat() const
 
 TListaLiniiElevi TListaElevi::EleviSelectati() const
 {
+    QHash<int, const TLinieElev *> dupaId;
+    for (const TLinieElev &l : Linii)
+        dupaId.insert(l.IdElev, &l);
     TListaLiniiElevi r;
     for (const QTreeWidgetItem *t : RanduriSelectate(VT))
-        r.push_back({t->data(0, Qt::UserRole).toInt(), t->text(0)});
+        if (const TLinieElev *l = dupaId.value(t->data(0, Qt::UserRole).toInt()))
+            r.push_back(*l);
     return r;
 }
 
@@ -307,15 +478,32 @@ void TListaElevi::RzBitBtn3Click()
     Reincarca();
 }
 
-void TListaElevi::RzBitBtn4Click()
+void TListaElevi::ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool cuSelectie)
 {
-    if (RanduriSelectate(VT).isEmpty()) {
+    if (cuSelectie && RanduriSelectate(VT).isEmpty()) {
         UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
         return;
     }
-    if (!TiparireSelectati) {
+    if (!comanda) {
         UI::Mesaj(QStringLiteral("Functionalitate in lucru"));
         return;
     }
-    IncearcaSiArata([this] { TiparireSelectati(this); });
+    IncearcaSiArata([this, &comanda] { comanda(this); });
+    // The register changed: the printed columns and the "Netiparite" filter show it.
+    IncearcaSiArata([this] { Reincarca(); });
+}
+
+void TListaElevi::RzBitBtn4Click() { ComandaSelectati(TiparireSelectati, true); }
+void TListaElevi::RzBitBtn5Click() { ComandaSelectati(SalvarePdfSelectati, true); }
+void TListaElevi::RzBitBtn7Click() { ComandaSelectati(RegistruTipariri, false); }
+
+void TListaElevi::RzBitBtn6Click()
+{
+    QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta lista"), FiltruTabel, QStringLiteral("elevi.xlsx"));
+    if (fisier.isEmpty())
+        return;
+    if (QFileInfo(fisier).suffix().isEmpty())
+        fisier += QStringLiteral(".xlsx");
+    if (IncearcaSiArata([&fisier] { ExportaLista(fisier); }))
+        UI::Mesaj(QStringLiteral("Lista elevilor a fost scrisa in %1.").arg(QDir::toNativeSeparators(fisier)));
 }

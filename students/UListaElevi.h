@@ -1,9 +1,13 @@
 #pragma once
+#include <QDateTime>
 #include <QFrame>
+#include <QStringList>
 #include <QPushButton>
 #include <functional>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QDialog;
 class QLabel;
 class THandlerFormularDePrintat;
@@ -14,7 +18,10 @@ class QTreeWidgetItem;
 struct TLinieElev
 {
     int IdElev;
-    QString Nume;
+    QString Nume;              // the display text (the profile's name expression), as messages name the student
+    QStringList Coloane;       // the texts of the list's columns
+    QList<QDateTime> Tiparit;  // per document: when a page of it last came out of a printer (invalid: never)
+    QList<bool> Netiparit;     // per document: a page of it never came out of a printer
 };
 using TListaLiniiElevi = std::vector<TLinieElev>;
 
@@ -61,16 +68,30 @@ public:
     // The selected students in list order, with their display names.
     TListaLiniiElevi EleviSelectati() const;
 
-    // "Tipareste pentru elevii selectati": one page of a document for every selected student;
-    // set by the printing part of the program.
+    // The documents' columns come after these.
+    enum TColoana { ColNume, ColCnp, ColScoala, PrimaColoanaDocument };
+    // Sorts the rows by a column (-1: the order the students were added in); kept by reloads.
+    void Sorteaza(int coloana, Qt::SortOrder ordine = Qt::AscendingOrder);
+    int ColoanaSortare() const { return m_sortare; }
+    // The document (index of its button) whose unprinted students the "Netiparite" filter
+    // shows, or -1 when the filter is off.
+    int DocumentNetiparite() const;
+
+    // "Tipareste pentru elevii selectati" and "Salveaza PDF pentru elevii selectati": pages of a
+    // document for every selected student; "Registru tipariri...": the register of printed
+    // pages. Set by the printing part of the program.
     static std::function<void(TListaElevi *lista)> TiparireSelectati;
+    static std::function<void(TListaElevi *lista)> SalvarePdfSelectati;
+    static std::function<void(TListaElevi *lista)> RegistruTipariri;
 
     TListaLiniiElevi Linii;
     QFrame *RzPanel2, *Panel2, *Panel1, *RzPanel1;
     QLabel *RzLabel1;
     QLineEdit *RzEdit1;
+    QCheckBox *CheckNetiparite;
+    QComboBox *ComboNetiparite;
     QTreeWidget *VT;
-    QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3, *RzBitBtn4;
+    QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3, *RzBitBtn4, *RzBitBtn5, *RzBitBtn6, *RzBitBtn7;
 
 public Q_SLOTS:
     void RzEdit1Change();
@@ -78,8 +99,22 @@ public Q_SLOTS:
     void RzBitBtn2Click();
     void RzBitBtn3Click();
     void RzBitBtn4Click();
+    // "Salveaza PDF pentru elevii selectati", "Exporta lista...", "Registru tipariri...".
+    void RzBitBtn5Click();
+    void RzBitBtn6Click();
+    void RzBitBtn7Click();
+    void AntetClick(int coloana);
 
 private:
+    // Runs a command of the printing part for the selected students.
+    void ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool cuSelectie);
+    // Whether the line passes the search text and the "Netiparite" filter.
+    bool Vizibila(const TLinieElev &l, const QString &cautat) const;
+    // The lines' indexes in the order the sort asks for.
+    QList<int> OrdineaSortarii() const;
+    int m_sortare = -1;
+    Qt::SortOrder m_ordine = Qt::AscendingOrder;
+
     // Shows the student dialog; the saved student's id after "Ok", -1 otherwise.
     int EditeazaElev(int idElev);
     // "Doriti sa stergeti ...": the one student by name, or how many and the first names.

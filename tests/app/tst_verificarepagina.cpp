@@ -385,13 +385,15 @@ private Q_SLOTS:
             const QString gravitate = TConstatare::Nume(TConstatare::TGravitate(c.Gravitate));
             QVERIFY2(std::any_of(randuri.begin(), randuri.end(),
                                  [&](const QString &r) {
-                                     return r.startsWith(numeAfisat + QLatin1Char('|') + gravitate + QLatin1Char('|'))
+                                     // The list shows the name; the findings name the student in full.
+                                     return r.section(QLatin1Char('|'), 0, 0).contains(numeAfisat)
+                                            && r.section(QLatin1Char('|'), 1, 1) == gravitate
                                             && r.contains(c.Mesaj);
                                  }),
-                     qPrintable(randuri.join(QLatin1Char('\n'))));
+                     qPrintable(numeAfisat + QLatin1String(" :: ") + randuri.join(QLatin1Char('\n'))));
             // The clean student has nothing listed.
             for (const QString &r : randuri)
-                QVERIFY2(r.startsWith(numeAfisat + QLatin1Char('|')), qPrintable(r));
+                QVERIFY2(r.section(QLatin1Char('|'), 0, 0).contains(numeAfisat), qPrintable(r));
         }
         // One page per student without errors.
         QCOMPARE(CitestePaginiPdf(fisier).size(), c.Gravitate == TConstatare::Eroare ? 1 : 2);

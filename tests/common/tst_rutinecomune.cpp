@@ -16,6 +16,9 @@ private Q_SLOTS:
     void romanianCase_data();
     void romanianCase();
     void textHelpers();
+    void searchWithoutDiacritics_data();
+    void searchWithoutDiacritics();
+    void romanianOrder();
     void normalizePath_data();
     void normalizePath();
     void tempFolder();
@@ -128,6 +131,47 @@ void TTestRutineComune::textHelpers()
     QVERIFY(NearlyEqual(1.0, 1.0009));
     QVERIFY(!NearlyEqual(1.0, 1.002));
     QVERIFY(NearlyEqual(-2.0, -2.0));
+}
+
+void TTestRutineComune::searchWithoutDiacritics_data()
+{
+    QTest::addColumn<QString>("nume");
+    QTest::addColumn<QString>("cautat");
+    QTest::addColumn<bool>("gasit");
+    QTest::newRow("cedilla typed, comma-below stored") << QStringLiteral("Ștefania Pop") << QStringLiteral("Ştefan") << true;
+    QTest::newRow("comma-below typed, cedilla stored") << QStringLiteral("Ştefan Ion") << QStringLiteral("Ștefan") << true;
+    QTest::newRow("no diacritics typed") << QStringLiteral("Ștefania Pop") << QStringLiteral("stefan") << true;
+    QTest::newRow("upper case typed") << QStringLiteral("Ţurcanu Ana") << QStringLiteral("TURCANU") << true;
+    QTest::newRow("t with comma") << QStringLiteral("Bițică Dan") << QStringLiteral("bitica") << true;
+    QTest::newRow("a breve") << QStringLiteral("Bălan Mara") << QStringLiteral("balan") << true;
+    QTest::newRow("a circumflex") << QStringLiteral("Vâlcu Ene") << QStringLiteral("valcu") << true;
+    QTest::newRow("i circumflex") << QStringLiteral("Învățătoru Ion") << QStringLiteral("invatatoru") << true;
+    QTest::newRow("capital diacritics typed") << QStringLiteral("Ionescu Știrbu") << QStringLiteral("ȘTIRBU") << true;
+    QTest::newRow("diacritic typed, plain stored") << QStringLiteral("Stefan Pop") << QStringLiteral("Ștefan") << true;
+    QTest::newRow("other letters still differ") << QStringLiteral("Ștefania Pop") << QStringLiteral("stefanu") << false;
+    QTest::newRow("digits") << QStringLiteral("Pop (1900101123457)") << QStringLiteral("0101") << true;
+}
+
+void TTestRutineComune::searchWithoutDiacritics()
+{
+    QFETCH(QString, nume);
+    QFETCH(QString, cautat);
+    QFETCH(bool, gasit);
+    QCOMPARE(ContineFaraDiacritice(nume, cautat), gasit);
+}
+
+void TTestRutineComune::romanianOrder()
+{
+    // Shuffled, then sorted: the Romanian alphabet, whichever spelling of ş and ţ, any case.
+    QStringList nume{QStringLiteral("Ţepeş"), QStringLiteral("tudor"), QStringLiteral("Ștefan"), QStringLiteral("Sava"),
+                     QStringLiteral("Îonel"), QStringLiteral("Ion"), QStringLiteral("Jitaru"), QStringLiteral("Âra"),
+                     QStringLiteral("Ăla"), QStringLiteral("Ana"), QStringLiteral("bogdan"), QStringLiteral("Ţurcan"),
+                     QStringLiteral("Şerban"), QStringLiteral("Elev 10"), QStringLiteral("Elev 9"), QStringLiteral("Zaharia")};
+    std::sort(nume.begin(), nume.end(), [](const QString &a, const QString &b) { return ComparaRomaneste(a, b) < 0; });
+    QCOMPARE(nume, (QStringList{"Ana", "Ăla", "Âra", "bogdan", "Elev 9", "Elev 10", "Ion", "Îonel", "Jitaru", "Sava",
+                                "Şerban", "Ștefan", "tudor", "Ţepeş", "Ţurcan", "Zaharia"}));
+    QVERIFY(ComparaRomaneste(QStringLiteral("Şerban"), QStringLiteral("Șerban")) != 0);   // a strict order still
+    QVERIFY(ComparaRomaneste(QStringLiteral("ana"), QStringLiteral("Ana")) != 0);
 }
 
 void TTestRutineComune::normalizePath_data()

@@ -135,7 +135,7 @@ private Q_SLOTS:
         TDM &dm = m_b->Porneste();
         QCOMPARE(dm.FisierBazaDeDate(), FisierAsteptat());
         QCOMPARE(dm.NumarComenziDDL(), 0);
-        QCOMPARE(m_b->Coloana(QStringLiteral("select VERSIUNE from CONFID_DB")), QVariantList({3}));
+        QCOMPARE(m_b->Coloana(QStringLiteral("select VERSIUNE from CONFID_DB")), QVariantList({TDM::VersiuneCurenta}));
         QCOMPARE(m_b->Coloana(QStringLiteral("select NUME_TABEL from TABELE order by 1")), QVariantList({"ELEVI", "SCOALA"}));
         QCOMPARE(Numar(QStringLiteral("select count(*) from TIPURI_DE_DATE")), 7);
         QCOMPARE(Numar(QStringLiteral("select count(*) from PROFIL_DIPLOMA")),

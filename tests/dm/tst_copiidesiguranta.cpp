@@ -307,7 +307,7 @@ private Q_SLOTS:
         const QString restaurata = m_b->Director().Cale(QStringLiteral("verificare.fdb"));
         ServiciiFirebird::Restaureaza(toate.first().Fisier, restaurata, QStringLiteral("sysdba"), QString());
         QCOMPARE(VersiuneaFisierului(restaurata), 1);
-        QCOMPARE(VersiuneaFisierului(db), 3);
+        QCOMPARE(VersiuneaFisierului(db), TDM::VersiuneCurenta);
         // Up to date now: the next start backs nothing up.
         m_b->Porneste();
         QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);

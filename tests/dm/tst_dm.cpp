@@ -32,7 +32,7 @@ private Q_SLOTS:
         TDM &dm = b.Porneste();
         QCOMPARE(dm.FisierBazaDeDate(), b.Director().Cale(QStringLiteral("DB/DOZ2009.FDB")));
         QVERIFY(QFile::exists(dm.FisierBazaDeDate()));
-        QCOMPARE(b.Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), 3);
+        QCOMPARE(b.Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), TDM::VersiuneCurenta);
         QCOMPARE(b.Valoare(QStringLiteral("select count(*) from CONFID_DB")).toInt(), 1);
         // The three columns of the upgrade exist and carry the profile's values.
         QCOMPARE(b.Valoare(QStringLiteral("select count(*) from PROFIL_DIPLOMA where ORDINE is not null and "
@@ -47,10 +47,10 @@ private Q_SLOTS:
                  QVariantList({"FK_ELEVI_1", "FK_ELEVI_2", "FK_SCOALA_1", "FK_SCOALA_2"}));
         QCOMPARE(b.Coloana(QStringLiteral("select trim(RDB$CONSTRAINT_NAME) from RDB$RELATION_CONSTRAINTS where "
                                           "RDB$CONSTRAINT_NAME starting with 'PK_' order by 1")),
-                 QVariantList({"PK_ELEVI", "PK_SCOALA"}));
+                 QVariantList({"PK_ELEVI", "PK_SCOALA", "PK_TIPARIRI"}));
         QCOMPARE(b.Coloana(QStringLiteral("select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where RDB$GENERATOR_NAME "
                                           "starting with 'G_ID_' order by 1")),
-                 QVariantList({"G_ID_ELEVI", "G_ID_SCOALA"}));
+                 QVariantList({"G_ID_ELEVI", "G_ID_SCOALA", "G_ID_TIPARIRI"}));
         QCOMPARE(b.Coloana(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = "
                                           "'DATE' and RDB$FIELD_NAME starting with 'ID' order by 1")),
                  QVariantList({"IDF_ELEVI", "IDF_SCOALA", "ID_ELEVI", "ID_SCOALA"}));
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(b.Valoare(QStringLiteral("select count(*) from PROFIL_DIPLOMA where COD_FORMULAR = 'Vechi'")).toInt(), 0);
         QCOMPARE(b.Valoare(QStringLiteral("select VALOARE_TEXT from \"DATE\" where ID_SCOALA = 1")).toString(),
                  QStringLiteral("Ilfov"));
-        QCOMPARE(b.Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), 3);
+        QCOMPARE(b.Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), TDM::VersiuneCurenta);
     }
 
     // A database from before a field got its twin link: the start-up links it, but the values
@@ -156,7 +156,7 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("direct"));
         b.Porneste();
-        QCOMPARE(b.Coloana(QStringLiteral("select VERSIUNE from CONFID_DB")), QVariantList({3}));
+        QCOMPARE(b.Coloana(QStringLiteral("select VERSIUNE from CONFID_DB")), QVariantList({TDM::VersiuneCurenta}));
         TDM &dm = b.Porneste();
         QCOMPARE(dm.NumarComenziDDL(), 0);
     }

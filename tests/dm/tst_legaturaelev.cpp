@@ -87,6 +87,11 @@ private Q_SLOTS:
         QCOMPARE(CitesteLegatura(DM->Q7, elev, QStringLiteral("SCOALA")), legatura);
         QVERIFY(!DM->Tr.Active());
         QVERIFY(!DM->Q7.Activ());
+        // Read for every student at once, the same rule gives the same link.
+        const QHash<int, int> toate = CitesteLegaturile(DM->Q7, QStringLiteral("SCOALA"));
+        QCOMPARE(toate.value(elev, -1), legatura);
+        QCOMPARE(toate.size(), CitesteLegatura(DM->Q7, 1, QStringLiteral("SCOALA")) != -1 ? 1 : 0);   // the rows are student 1's
+        QVERIFY(!DM->Q7.Activ());
     }
 
     // Every row of the school's fields and every row that held a link get the new one; a

@@ -15,6 +15,7 @@
 #include "UPrintCertificatCalificareProfesionalaNivel1.h"
 #include "USalveazaPdf.h"
 #include "UTiparireLot.h"
+#include "UHandlerFormular.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -31,6 +32,41 @@
 
 namespace {
 QString Nume(int i) { return QStringLiteral("Elev%1").arg(i, 2, 10, QLatin1Char('0')); }
+// A value each student's back page shows (the qualification, on the back's stub).
+QString Calificare(int i) { return QStringLiteral("Calif%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+// The rows of the register: "student/page/how", in the order they were written.
+QStringList Registru(TBazaTest &b)
+{
+    QStringList r;
+    for (const QVariant &v : b.Coloana(QStringLiteral("select ID_ELEVI || '/' || PAGINA || '/' || trim(MOD_TIPARIRE) || '/' "
+                                                        "|| trim(COD_FORMULAR) from TIPARIRI order by ID_TIPARIRE")))
+        r << v.toString();
+    return r;
+}
+
+// A line of the outline on a page rendered at dpi: the mean position (mm) of the columns (or
+// rows) near asteptat whose pixels are dark over most of the span; -1 when there is none.
+double Linie(const QImage &img, double dpi, bool verticala, double asteptat, double de, double pana)
+{
+    const double px = dpi / 25.4;
+    const int a = int((de + 0.2 * (pana - de)) * px), b = int((pana - 0.2 * (pana - de)) * px);
+    double suma = 0;
+    int gasite = 0;
+    for (int c = int((asteptat - 1) * px); c <= int((asteptat + 1) * px); ++c) {
+        int inchise = 0;
+        for (int k = a; k <= b; ++k) {
+            const int x = verticala ? c : k, y = verticala ? k : c;
+            if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && qGray(img.pixel(x, y)) < 160)
+                ++inchise;
+        }
+        if (inchise >= 0.9 * (b - a + 1)) {
+            suma += c + 0.5;
+            ++gasite;
+        }
+    }
+    return gasite ? suma / gasite / px : -1;
+}
 
 void Apasa(QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton); }
 
@@ -66,6 +102,7 @@ class TstExportPdf : public QObject
         };
         for (int i = 1; i <= n; ++i) {
             sql << QStringLiteral("insert into ELEVI (ID_ELEVI) values (%1)").arg(i) << valoare("C_NUME", Nume(i), i)
+                << valoare("A_CALIFICARE_L1", Calificare(i), i)
                 << valoare("C_ABREVIERE", i == gresit ? QStringLiteral("9,50") : QStringLiteral("Admis"), i);
         }
         m_b->Executa(sql);
@@ -162,7 +199,7 @@ private Q_SLOTS:
         QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
         pr.setOutputFileName(QString());
 
-        QCOMPARE(pagineOferite, (QStringList{"Fata", "Verso"}));
+        QCOMPARE(pagineOferite, (QStringList{"Fata", "Verso", "Fata si verso"}));
         QCOMPARE(p.DialoguriDeschise.size(), 3);
         QCOMPARE(rezumat, QStringLiteral("Din 30 elevi: %1 nu se pot tipari (erori), %2 au avertismente. Tiparesc paginile "
                                          "celorlalti %2 elevi?")
@@ -193,9 +230,259 @@ private Q_SLOTS:
             QCOMPARE(erori, QStringList());
         }
         QCOMPARE(p.Avertizari, QStringList());
-        QCOMPARE(p.Mesaje, opreste ? QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din %1 elevi.")
+        QCOMPARE(p.Mesaje, opreste ? QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din %1 elevi (Fata).")
                                                      .arg(gresit > 0 ? 29 : 30)}
                                    : QStringList());
+    }
+
+    // "Fata si verso": every front in one job, then the prompt for the backs with the stack's
+    // advice and picture, then every back in the same order; each page with its own margins and
+    // turn, and each page in the register as it prints. "Renunt" stops after the current page.
+    void lotFataSiVerso_data()
+    {
+        QTest::addColumn<bool>("oprireFata");
+        QTest::addColumn<bool>("versoDupaOprire");
+        QTest::addColumn<bool>("oprireVerso");
+        QTest::addColumn<int>("fete");
+        QTest::addColumn<int>("versouri");
+        QTest::newRow("intreg") << false << false << false << 5 << 5;
+        QTest::newRow("oprit la fete") << true << false << false << 1 << 0;
+        QTest::newRow("oprit la fete, versoul lor") << true << true << false << 1 << 1;
+        QTest::newRow("oprit la versouri") << false << false << true << 5 << 1;
+    }
+    void lotFataSiVerso()
+    {
+        QFETCH(bool, oprireFata);
+        QFETCH(bool, versoDupaOprire);
+        QFETCH(bool, oprireVerso);
+        QFETCH(int, fete);
+        QFETCH(int, versouri);
+        Elevi(5);
+        {
+            TAllStuffReg r;
+            r.MargineStangaVerso = 1.0;
+            r.MargineSusVerso = 0.5;
+        }
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        for (int i = 4; i >= 0; --i)
+            l.VT->topLevelItem(i)->setSelected(true);
+        const QString fata = m_b->Director().Cale(QStringLiteral("fata.pdf"));
+        const QString verso = m_b->Director().Cale(QStringLiteral("verso.pdf"));
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(fata);
+        const auto opreste = [&l] {
+            QTimer::singleShot(0, &l, [&l] {
+                auto *progres = l.findChild<QProgressDialog *>(QStringLiteral("ProgresTiparire"));
+                QVERIFY(progres);
+                QTest::mouseClick(progres->findChild<QPushButton *>(), Qt::LeftButton);
+            });
+        };
+        p.Dialoguri << [&](QDialog *d) {
+            auto *a = static_cast<TAlegereLot *>(d);
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(a->ComboPagina->findText(TAlegereLot::FataSiVerso));
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << [&](QDialog *d) {   // the findings: every page lacks its school
+            Apasa(d);
+            return d->result();
+        };
+        QList<TImagineHartie> imagini;
+        QStringList indicatii;
+        const auto prompt = [&](const QString &fisier, bool oprire) {
+            return [&, fisier, oprire](QDialog *d) {
+                auto *f = qobject_cast<TInsertPaperForm *>(d);
+                if (!f)
+                    return 0;
+                imagini << f->ImagineAfisata();
+                indicatii << (f->TextIndicatie->isHidden() ? QString() : f->TextIndicatie->text());
+                pr.setOutputFileName(fisier);
+                if (oprire)
+                    opreste();
+                Apasa(d);
+                return d->result();
+            };
+        };
+        p.Dialoguri << prompt(fata, oprireFata) << prompt(verso, oprireVerso);
+        p.Raspunsuri << versoDupaOprire;
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        pr.setOutputFileName(QString());
+        QCOMPARE(p.Erori, QStringList());
+
+        // The fronts in list order, at the front's margins, upright.
+        // An area of the front that shows the name (the window holds the last student filled).
+        const TFormularTextArea *nume = nullptr;
+        for (const TFormularTextArea *a : qobject_cast<TTemplate *>(l.Butoane[0]->Fereastra())->Suprafete()[0]->TextAreas())
+            if (!nume && QRegularExpression(QStringLiteral("^Elev0\\d$")).match(a->Text()).hasMatch())
+                nume = a;
+        QVERIFY(nume);
+        const QList<TPaginaPdf> paginiFata = CitestePaginiPdf(fata);
+        QCOMPARE(paginiFata.size(), fete);
+        for (int k = 0; k < fete; ++k) {
+            const double d = AbatereText(paginiFata[k], nume, 2.5, -1.5, false, Nume(k + 1));
+            QVERIFY2(d >= 0 && d < 0.2, qPrintable(QStringLiteral("%1: %2").arg(k).arg(d)));
+        }
+        // The backs, when any: asked for with the stack's advice, in the same order, turned, at
+        // the back's margins.
+        QCOMPARE(imagini.size(), (versouri > 0 || (oprireFata && versoDupaOprire)) ? 2 : 1);
+        QVERIFY(!imagini[0].Teanc);
+        QVERIFY(indicatii[0].isEmpty());
+        if (imagini.size() > 1) {
+            QVERIFY(imagini[1].Teanc);
+            QCOMPARE(imagini[1].Fata, false);   // the back goes where the arrow was: the printer prints on that side
+            QVERIFY(imagini[1].Intoarsa);
+            QCOMPARE(indicatii[1], TextTeanc(fete, l.Linii[0].Nume, l.Linii[size_t(fete - 1)].Nume));
+        }
+        const QList<TPaginaPdf> paginiVerso = versouri > 0 ? CitestePaginiPdf(verso) : QList<TPaginaPdf>();
+        QCOMPARE(paginiVerso.size(), versouri);
+        const auto *nota = l.Butoane[0]->Fereastra()->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea169"));
+        for (int k = 0; k < versouri; ++k) {
+            QVERIFY2(paginiVerso[k].Cauta(Calificare(k + 1)), qPrintable(QString::number(k)));
+            const double d = AbatereText(paginiVerso[k], nota, 1.0, 0.5, true, QStringLiteral("----"));
+            QVERIFY2(d >= 0 && d < 0.2, qPrintable(QStringLiteral("%1: %2").arg(k).arg(d)));
+        }
+        // Exactly the pages that came out, in the order they did.
+        QStringList asteptat;
+        for (int k = 1; k <= fete; ++k)
+            asteptat << QStringLiteral("%1/0/imprimanta/calificare").arg(k);
+        for (int k = 1; k <= versouri; ++k)
+            asteptat << QStringLiteral("%1/1/imprimanta/calificare").arg(k);
+        QCOMPARE(Registru(*m_b), asteptat);
+        QCOMPARE(p.Intrebari.size(), oprireFata ? 1 : 0);
+        if (oprireVerso)
+            QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din 5 elevi (Verso).")});
+        // The list shows what was printed: the whole document, or the page still missing.
+        QCOMPARE(l.Linii[0].Netiparit[0], versouri == 0);
+        QVERIFY(l.Linii[0].Coloane[TListaElevi::PrimaColoanaDocument].contains(QStringLiteral("lipseste Verso"))
+                == (versouri == 0));
+        QVERIFY(l.Linii[4].Coloane[TListaElevi::PrimaColoanaDocument].isEmpty() == (fete < 5));
+    }
+
+    // "Salveaza PDF pentru elevii selectati": both pages of each chosen student, in list order,
+    // into one file, and into the register as PDF pages.
+    void pdfSelectati()
+    {
+        Elevi(4);
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        for (int i : {3, 0, 2})
+            l.VT->topLevelItem(i)->setSelected(true);
+        p.Dialoguri << [&](QDialog *d) {
+            auto *a = static_cast<TAlegereLot *>(d);
+            if (!a->RadioProba)
+                return 0;
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(a->ComboPagina->findText(TAlegereLot::FataSiVerso));
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << [&](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        const QString fisier = m_b->Director().Cale(QStringLiteral("clasa"));
+        p.Fisiere << fisier;
+        QTest::mouseClick(l.RzBitBtn5, Qt::LeftButton);
+        QCOMPARE(p.Erori, QStringList());
+        const QList<TPaginaPdf> citite = CitestePaginiPdf(fisier + QStringLiteral(".pdf"));
+        QCOMPARE(citite.size(), 6);
+        const int ordine[] = {1, 3, 4};
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY2(citite[2 * k].Cauta(Nume(ordine[k])), qPrintable(QString::number(k)));
+            QVERIFY2(citite[2 * k + 1].Cauta(Calificare(ordine[k])), qPrintable(QString::number(k)));
+        }
+        QCOMPARE(Registru(*m_b), (QStringList{"1/0/PDF/calificare", "1/1/PDF/calificare", "3/0/PDF/calificare",
+                                              "3/1/PDF/calificare", "4/0/PDF/calificare", "4/1/PDF/calificare"}));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select IMPRIMANTA from TIPARIRI order by ID_TIPARIRE")).toString(),
+                 QDir::toNativeSeparators(fisier + QStringLiteral(".pdf")));
+        // PDFs are no printed certificates: the list still counts the students as unprinted.
+        QCOMPARE(l.Linii[0].Netiparit[0], true);
+    }
+
+    // "Proba pe hartie alba": on plain paper (the prompt says so), the page with its margins and
+    // turn over the outline of every area, each outline where its area prints within 0.2 mm.
+    void probaHartieAlba_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("fata") << 0;
+        QTest::newRow("verso, intoarsa") << 1;
+    }
+    void probaHartieAlba()
+    {
+        QFETCH(int, pagina);
+        Elevi(1);
+        {
+            TAllStuffReg r;
+            r.MargineStangaVerso = 1.0;
+            r.MargineSusVerso = 0.5;
+        }
+        TPrompterScriptat p;
+        TPrintCertificatCalificareProfesionalaNivel1 w;
+        FillPreview(&w, 1);
+        TVariabileFormular::Din(&w, true)->IdElev = 1;
+        w.PC->setCurrentIndex(pagina);
+        const QString fisier = m_b->Director().Cale(QStringLiteral("proba-alba.pdf"));
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(fisier);
+        QString indicatie;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *f = qobject_cast<TInsertPaperForm *>(d);
+            indicatie = f ? f->TextIndicatie->text() : QString();
+            Apasa(d);
+            return d->result();
+        };
+        p.Raspunsuri << true;   // the page lacks its school
+        QTest::mouseClick(w.ProbaHartieAlba, Qt::LeftButton);
+        pr.setOutputFileName(QString());
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(indicatie, IndicatieHartieAlba);
+
+        const TCalibrarePagina c = TAllStuffReg(TAllStuffReg::DoarCitire).Calibrare(pagina);
+        QCOMPARE(c.Rotit, pagina == 1);
+        TFormularDePrintat *s = w.Suprafete()[pagina];
+        const double dx = c.Stanga + s->DeltaStanga(), dy = c.Sus + s->DeltaSus();
+        const double dpi = 300;
+        const QImage img = QImage(RandeazaPdf(fisier, int(dpi))).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!img.isNull());
+        const double lat = img.width() * 25.4 / dpi, inalt = img.height() * 25.4 / dpi;
+        // Areas whose edges no other area's edge comes near, so that each line seen is theirs.
+        QList<QRectF> toate;
+        for (const TFormularTextArea *a : s->TextAreas())
+            toate << QRectF(a->_Left() + dx, a->_Top() + dy, a->_Width(), a->_Height());
+        int verificate = 0;
+        for (const QRectF &r : toate) {
+            const bool singur = std::none_of(toate.begin(), toate.end(), [&r](const QRectF &o) {
+                return o != r && o.adjusted(-1.5, -1.5, 1.5, 1.5).intersects(r.adjusted(-1.5, -1.5, 1.5, 1.5));
+            });
+            if (!singur || r.width() < 5 || r.height() < 3)
+                continue;
+            // Turned with the sheet: the rectangle is reflected through the page's centre.
+            const QRectF t = c.Rotit ? QRectF(QPointF(lat - r.right(), inalt - r.bottom()), r.size()) : r;
+            const double margini[4] = {Linie(img, dpi, true, t.left(), t.top(), t.bottom()),
+                                       Linie(img, dpi, true, t.right(), t.top(), t.bottom()),
+                                       Linie(img, dpi, false, t.top(), t.left(), t.right()),
+                                       Linie(img, dpi, false, t.bottom(), t.left(), t.right())};
+            const double asteptate[4] = {t.left(), t.right(), t.top(), t.bottom()};
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(margini[i] >= 0 && std::abs(margini[i] - asteptate[i]) <= 0.2,
+                         qPrintable(QStringLiteral("(%1, %2) edge %3: %4 instead of %5")
+                                        .arg(r.left()).arg(r.top()).arg(i).arg(margini[i]).arg(asteptate[i])));
+            ++verificate;
+        }
+        QVERIFY2(verificate >= 2, qPrintable(QString::number(verificate)));
+        // The scan under it is faint: most of the page stays light.
+        qint64 inchise = 0;
+        for (int y = 0; y < img.height(); y += 4)
+            for (int x = 0; x < img.width(); x += 4)
+                inchise += qGray(img.pixel(x, y)) < 160;
+        QVERIFY2(inchise < img.width() * img.height() / 16 / 20, qPrintable(QString::number(inchise)));
+        QCOMPARE(Registru(*m_b), QStringList{QStringLiteral("1/%1/proba/calificare").arg(pagina)});
     }
 
     void lotFaraSelectie()

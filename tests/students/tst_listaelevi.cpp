@@ -5,6 +5,10 @@
 #include "UEditorGeneric.h"
 #include "UEditorGenericComplex.h"
 #include "UListaElevi.h"
+#include "UHandlerFormular.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
 
 #include <QApplication>
 #include <QComboBox>
@@ -175,13 +179,17 @@ private Q_SLOTS:
     }
     void cleanup() { m_b.reset(); }
 
-    // The display text is the profile's name expression; a student without values shows its literal parts.
+    // The name column holds the name expression's values without the CNP, which has a column of
+    // its own; the display text (the whole expression) names the student in messages.
     void displayTexts()
     {
         TListaElevi l;
         l.Reincarca();
-        QCOMPARE(Randuri(l), (QStringList{"Pop Ion abc / Pop Ion abc  (1900101123457)",
-                                          "Ionescu ABC / Ionescu ABC  (2900101123459)", " /   ()"}));
+        QCOMPARE(Randuri(l), (QStringList{"Pop Ion abc", "Ionescu ABC", ""}));
+        QCOMPARE(l.VT->topLevelItem(1)->text(TListaElevi::ColCnp), QStringLiteral("2900101123459"));
+        QCOMPARE(l.VT->headerItem()->text(0), QStringLiteral("Nume si prenume"));
+        QCOMPARE(l.Linii[0].Nume, QStringLiteral("Pop Ion abc / Pop Ion abc  (1900101123457)"));
+        QCOMPARE(l.Linii[2].Nume, QStringLiteral(" /   ()"));
     }
 
     void filter_data()
@@ -190,8 +198,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("randuri");
         QTest::newRow("empty shows all") << "" << 3;
         QTest::newRow("blanks show all") << "   " << 3;
-        QTest::newRow("case-sensitive") << "ab" << 1;
-        QTest::newRow("upper case") << "ABC" << 1;
+        QTest::newRow("case does not count") << "ab" << 2;
+        QTest::newRow("upper case") << "ABC" << 2;
+        QTest::newRow("part of a name") << "pop ion" << 1;
         QTest::newRow("trailing blank must match") << "Ion " << 1;
         QTest::newRow("CNP digits") << "2900101" << 1;
         QTest::newRow("nothing matches") << "Zamfir" << 0;
@@ -257,7 +266,7 @@ private Q_SLOTS:
         };
         QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
         QCOMPARE(p.DialoguriDeschise, QStringList{"Adauga elev"});
-        QVERIFY2(Randuri(l).contains(QStringLiteral("Zamfir Ana / Zamfir Ana  (2950101123451)")), qPrintable(Randuri(l).join('|')));
+        QVERIFY2(Randuri(l).contains(QStringLiteral("Zamfir Ana")), qPrintable(Randuri(l).join('|')));
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 4);
 
         QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);   // no script left: cancelled
@@ -504,6 +513,132 @@ private Q_SLOTS:
         QCOMPARE(l.VT->currentItem()->data(0, Qt::UserRole).toInt(), 3);
         QTest::keyClicks(l.RzEdit1, QStringLiteral("Pop"));
         QCOMPARE(Selectati(l), QList<int>{1});
+    }
+
+    // A click on a column's header sorts by it in Romanian order (a second click turns it round);
+    // the sort and the selection stay through a reload, and a new student takes its place.
+    void sortByColumns()
+    {
+        QStringList sql;
+        const QStringList nume{"Ţepeş Vlad", "tudor Ana", "Ștefan Ion", "Sava Dan", "Îonescu Eva", "Ion Pop",
+                               "Ăvram Ana", "Avram Ion"};
+        for (int i = 0; i < nume.size(); ++i)
+            sql << Elev(10 + i, nume[i], QStringLiteral("19001011234%1").arg(i, 2, 10, QLatin1Char('0')));
+        m_b->Executa(sql + QStringList{QStringLiteral("SET GENERATOR G_ID_ELEVI TO 17")});
+        TListaElevi l;
+        l.Reincarca();
+        const QStringList creare = Randuri(l);
+        QCOMPARE(creare.mid(3), nume);   // added order until a column is chosen
+        l.VT->header()->sectionClicked(TListaElevi::ColNume);
+        const QStringList asteptat{"", "Avram Ion", "Ăvram Ana", "Ion Pop", "Ionescu ABC", "Îonescu Eva", "Pop Ion abc",
+                                   "Sava Dan", "Ștefan Ion", "tudor Ana", "Ţepeş Vlad"};
+        QCOMPARE(Randuri(l), asteptat);
+        QVERIFY(l.VT->header()->isSortIndicatorShown());
+        l.VT->header()->sectionClicked(TListaElevi::ColNume);
+        QStringList invers = asteptat;
+        std::reverse(invers.begin(), invers.end());
+        QCOMPARE(Randuri(l), invers);
+        l.VT->header()->sectionClicked(TListaElevi::ColNume);
+        // Selected students and the sort survive a reload.
+        l.VT->topLevelItem(2)->setSelected(true);
+        l.VT->topLevelItem(8)->setSelected(true);
+        const QList<int> alesi = Selectati(l);
+        m_b->Executa(Elev(20, QStringLiteral("Bălan Maria"), QString()));
+        l.Reincarca();
+        QStringList cuNou = asteptat;
+        cuNou.insert(3, QStringLiteral("Bălan Maria"));
+        QCOMPARE(Randuri(l), cuNou);
+        QCOMPARE(Selectati(l), alesi);
+        // By CNP, as text.
+        l.VT->header()->sectionClicked(TListaElevi::ColCnp);
+        QCOMPARE(l.VT->topLevelItem(0)->text(TListaElevi::ColCnp), QString());
+        QCOMPARE(l.VT->topLevelItem(l.VT->topLevelItemCount() - 1)->text(TListaElevi::ColCnp),
+                 QStringLiteral("2900101123459"));
+    }
+
+    // The search ignores case and the Romanian letters' marks, cedilla or comma below alike.
+    void searchWithoutDiacritics_data()
+    {
+        QTest::addColumn<QString>("cautat");
+        QTest::addColumn<QStringList>("gasiti");
+        QTest::newRow("cedilla typed") << QStringLiteral("Ştefan") << QStringList{"Ștefania Pop", "Ştefan Ion"};
+        QTest::newRow("comma below typed") << QStringLiteral("Ștefan") << QStringList{"Ștefania Pop", "Ştefan Ion"};
+        QTest::newRow("plain, small") << QStringLiteral("stefan") << QStringList{"Ștefania Pop", "Ştefan Ion"};
+        QTest::newRow("t comma") << QStringLiteral("tarau") << QStringList{"Țărău Ana", "Ţarău Dan"};
+        QTest::newRow("a breve typed") << QStringLiteral("Tărău") << QStringList{"Țărău Ana", "Ţarău Dan"};
+        QTest::newRow("i circumflex") << QStringLiteral("campina") << QStringList{"Câmpina Îon"};
+        QTest::newRow("i circumflex typed plain") << QStringLiteral("ion") << QStringList{"Pop Ion abc", "Ionescu ABC",
+                                                                                            "Ştefan Ion", "Câmpina Îon"};
+    }
+    void searchWithoutDiacritics()
+    {
+        QFETCH(QString, cautat);
+        QFETCH(QStringList, gasiti);
+        m_b->Executa(Elev(4, QStringLiteral("Ștefania Pop"), QString()) + Elev(5, QStringLiteral("Ştefan Ion"), QString())
+                     + Elev(6, QStringLiteral("Țărău Ana"), QString()) + Elev(7, QStringLiteral("Ţarău Dan"), QString())
+                     + Elev(8, QStringLiteral("Câmpina Îon"), QString()));
+        TListaElevi l;
+        l.Reincarca();
+        // Letters beyond ASCII come as the keyboard layout sends them: a key event with the text.
+        for (const QChar c : cautat)
+            QTest::sendKeyEvent(QTest::Click, l.RzEdit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(l.RzEdit1->text(), cautat);
+        QCOMPARE(Randuri(l), gasiti);
+    }
+
+    // "Netiparite": the students with a page of the chosen document not yet out of a printer;
+    // PDFs and proofs do not count.
+    void unprintedFilter()
+    {
+        const QString acum = QStringLiteral("'2025-06-20 10:00:00'");
+        const auto tiparit = [&](int elev, const QString &doc, int pagina, const QString &mod) {
+            return QStringLiteral("insert into TIPARIRI (ID_TIPARIRE, ID_ELEVI, COD_FORMULAR, PAGINA, DATA_ORA, MOD_TIPARIRE) "
+                                  "values (GEN_ID(G_ID_TIPARIRI, 1), %1, '%2', %3, %4, '%5')")
+                .arg(elev).arg(doc).arg(pagina).arg(acum, mod);
+        };
+        m_b->Executa({tiparit(1, QStringLiteral("calificare"), 0, QStringLiteral("imprimanta")),
+                      tiparit(1, QStringLiteral("calificare"), 1, QStringLiteral("imprimanta")),
+                      tiparit(2, QStringLiteral("calificare"), 0, QStringLiteral("imprimanta")),
+                      tiparit(2, QStringLiteral("zez"), 0, QStringLiteral("PDF")),
+                      tiparit(3, QStringLiteral("zez"), 0, QStringLiteral("imprimanta"))});
+        // Two documents as the program registers them; their windows are never opened here.
+        struct TDocumentFals : THandlerFormularDePrintat
+        {
+            using THandlerFormularDePrintat::THandlerFormularDePrintat;
+            QDialog *CreatePreview(QWidget *) override { return nullptr; }
+            void FillPreview(QDialog *, int) override {}
+        };
+        TListaHandlerFormularDePrintat &documente = TListaHandlerFormularDePrintat::Instanta();
+        documente.Goleste();
+        documente.RegisterHandler(std::make_unique<TDocumentFals>(QStringLiteral("Calificare"), QStringLiteral("calificare"), 2));
+        documente.RegisterHandler(std::make_unique<TDocumentFals>(QStringLiteral("ZEZ"), QStringLiteral("zez"), 1));
+        const auto goleste = qScopeGuard([&documente] { documente.Goleste(); });
+        TListaElevi l;
+        l.Reincarca();
+        QCOMPARE(l.VT->headerItem()->text(TListaElevi::PrimaColoanaDocument + 1), QStringLiteral("Tiparit: ZEZ"));
+        const int calificare = 0, zez = 1;
+        QCOMPARE(l.VT->topLevelItem(0)->text(TListaElevi::PrimaColoanaDocument + calificare),
+                 QStringLiteral("20/06/2025 10:00"));
+        QCOMPARE(l.VT->topLevelItem(1)->text(TListaElevi::PrimaColoanaDocument + calificare),
+                 QStringLiteral("20/06/2025 10:00 (lipseste Verso)"));
+        QCOMPARE(l.VT->topLevelItem(1)->text(TListaElevi::PrimaColoanaDocument + zez), QString());
+        l.ComboNetiparite->setCurrentIndex(calificare);
+        QTest::mouseClick(l.CheckNetiparite, Qt::LeftButton);
+        QCOMPARE(l.DocumentNetiparite(), calificare);
+        QCOMPARE(Randuri(l), (QStringList{"Ionescu ABC", ""}));
+        l.ComboNetiparite->setCurrentIndex(zez);
+        QCOMPARE(Randuri(l), (QStringList{"Pop Ion abc", "Ionescu ABC"}));
+        // With the search too.
+        QTest::keyClicks(l.RzEdit1, QStringLiteral("pop"));
+        QCOMPARE(Randuri(l), QStringList{"Pop Ion abc"});
+        QTest::mouseClick(l.CheckNetiparite, Qt::LeftButton);
+        QCOMPARE(l.DocumentNetiparite(), -1);
+        QCOMPARE(Randuri(l), QStringList{"Pop Ion abc"});
+        // Sorting by a document's column puts the never printed first.
+        l.RzEdit1->clear();
+        l.VT->header()->sectionClicked(TListaElevi::PrimaColoanaDocument + zez);
+        QCOMPARE(Randuri(l).last(), QStringLiteral(""));
+        QCOMPARE(l.VT->topLevelItem(2)->data(0, Qt::UserRole).toInt(), 3);
     }
 
     // "Sterge" with several students selected asks once, naming how many and the first of them,

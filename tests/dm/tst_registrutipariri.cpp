@@ -1,0 +1,128 @@
+#include "TBazaTest.h"
+#include "UCitireInBloc.h"
+#include "UCopiiDeSiguranta.h"
+#include "URegistruTipariri.h"
+
+#include <QtTest>
+
+// The register of printed pages: the schema step that adds it, its writer and its readers.
+class TstRegistruTipariri : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TBazaTest> m_b;
+
+    static TTiparire Pagina(int elev, const QString &doc, int pagina, const QDateTime &cand,
+                            TModTiparire mod = TModTiparire::Imprimanta)
+    {
+        TTiparire t;
+        t.IdElev = elev;
+        t.NumeElev = QStringLiteral("Elev %1").arg(elev);
+        t.Document = doc;
+        t.Pagina = pagina;
+        t.Imprimanta = QStringLiteral("Imprimanta A");
+        t.DataOra = cand;
+        t.Mod = mod;
+        return t;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_b = std::make_unique<TBazaTest>();
+        m_b->Porneste();
+    }
+    void cleanup() { m_b.reset(); }
+
+    // A database of the previous version, with its students, gets the register at the next
+    // start, after a backup of it as it was; nothing else changes, and a second start does nothing.
+    void upgradeFromVersion3()
+    {
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI) values ('Certavo', 'FATA', 'C_NUME', 'Ștefănescu Ion', 0, 1)"),
+                      QStringLiteral("SET GENERATOR G_ID_ELEVI TO 1")});
+        // The previous version's database: the same, without the register.
+        m_b->Executa({QStringLiteral("DROP TABLE TIPARIRI"), QStringLiteral("DROP GENERATOR G_ID_TIPARIRI")});
+        m_b->Executa({QStringLiteral("UPDATE CONFID_DB SET VERSIUNE = 3")});
+        const QVariantList date = m_b->Coloana(QStringLiteral("select COD_CAMP || '=' || VALOARE_TEXT from \"DATE\" order by 1"));
+        const int inainte = int(TCopiiDeSiguranta::Lista().size());
+
+        TDM &dm = m_b->Porneste();
+        QVERIFY(dm.NumarComenziDDL() >= 3);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select VERSIUNE from CONFID_DB")).toInt(), 4);
+        QCOMPARE(m_b->Coloana(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = "
+                                             "'TIPARIRI' order by RDB$FIELD_POSITION")),
+                 (QVariantList{"ID_TIPARIRE", "ID_ELEVI", "NUME_ELEV", "COD_FORMULAR", "PAGINA", "IMPRIMANTA", "DATA_ORA",
+                               "MOD_TIPARIRE"}));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'G_ID_TIPARIRI'"))
+                     .toInt(),
+                 1);
+        QCOMPARE(m_b->Coloana(QStringLiteral("select COD_CAMP || '=' || VALOARE_TEXT from \"DATE\" order by 1")), date);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 1);
+        if (TCopiiDeSiguranta::Disponibile()) {
+            const QList<TCopieDeSiguranta> copii = TCopiiDeSiguranta::Lista();
+            QCOMPARE(copii.size(), inainte + 1);
+            QCOMPARE(copii.first().Motiv, TMotivCopie::InainteDeActualizare);
+        }
+        // The register works on the upgraded database.
+        TScriitorRegistru().Inregistreaza({Pagina(1, QStringLiteral("zez"), 0, QDateTime(QDate(2025, 6, 20), QTime(9, 0)))});
+        QCOMPARE(CitesteRegistrul().size(), 1);
+
+        TDM &din2 = m_b->Porneste();
+        QCOMPARE(din2.NumarComenziDDL(), 0);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 1);
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), inainte + (TCopiiDeSiguranta::Disponibile() ? 1 : 0));
+    }
+
+    // Pages are written and committed while a read pass holds the program's transaction, and the
+    // pass goes on; the readers filter by period and document and give the last printing per page.
+    void writeDuringAReadPass()
+    {
+        const QDateTime iunie(QDate(2025, 6, 20), QTime(10, 30));
+        const QDateTime iulie(QDate(2025, 7, 1), QTime(8, 0));
+        {
+            TCitireInBloc bloc(m_b->Dm(), TCitireInBloc::TotiElevii);
+            QVERIFY(m_b->Dm().Tr.Active());
+            TScriitorRegistru scriitor;
+            scriitor.Inregistreaza({Pagina(1, QStringLiteral("calificare"), 0, iunie)});
+            scriitor.Inregistreaza({Pagina(1, QStringLiteral("calificare"), 1, iulie),
+                                    Pagina(2, QStringLiteral("calificare"), 0, iulie, TModTiparire::Pdf),
+                                    Pagina(2, QStringLiteral("zez"), 0, iunie, TModTiparire::Proba)});
+            QVERIFY(m_b->Dm().Tr.Active());
+        }
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 4);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(distinct ID_TIPARIRE) from TIPARIRI")).toInt(), 4);
+
+        const QList<TTiparire> toate = CitesteRegistrul();
+        QCOMPARE(toate.size(), 4);
+        QCOMPARE(toate.first().DataOra, iulie);   // newest first
+        QCOMPARE(toate.last().DataOra, iunie);
+        QCOMPARE(CitesteRegistrul({QDate(2025, 7, 1), {}, {}}).size(), 2);
+        QCOMPARE(CitesteRegistrul({{}, QDate(2025, 6, 20), {}}).size(), 2);   // the whole last day counts
+        QCOMPARE(CitesteRegistrul({{}, {}, QStringLiteral("zez")}).size(), 1);
+        const TTiparire proba = CitesteRegistrul({{}, {}, QStringLiteral("zez")}).first();
+        QCOMPARE(proba.Mod, TModTiparire::Proba);
+        QCOMPARE(proba.NumeElev, QStringLiteral("Elev 2"));
+        QCOMPARE(proba.Imprimanta, QStringLiteral("Imprimanta A"));
+
+        // Only pages that came out of a printer count as printed.
+        const TUltimeleTiparite u = UltimeleTiparite();
+        QCOMPARE(u.value(1).value(QStringLiteral("calificare")).value(0), iunie);
+        QCOMPARE(u.value(1).value(QStringLiteral("calificare")).value(1), iulie);
+        QVERIFY(!u.contains(2));
+    }
+
+    // A student deleted after printing stays in the register by the name the page printed with.
+    void deletedStudentStays()
+    {
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (7)")});
+        TScriitorRegistru().Inregistreaza({Pagina(7, QStringLiteral("zez"), 0, QDateTime::currentDateTime())});
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {7});
+        const QList<TTiparire> r = CitesteRegistrul();
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.first().NumeElev, QStringLiteral("Elev 7"));
+    }
+};
+
+QTEST_MAIN(TstRegistruTipariri)
+#include "tst_registrutipariri.moc"
