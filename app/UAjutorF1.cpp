@@ -23,6 +23,7 @@ const TSectiuneFereastra Sectiuni[] = {
     {"TInsertPaperForm", "hartia"},
     {"TListaConstatari", "verificare"},
     {"TAlegereLot", "clasa"},
+    {"TFormRegistruTipariri", "registru"},
     {"TFormCopiiDeSiguranta", "copii"},
     {"TEditorConfigGlobal", "nota"},
     {"TConfigurareDiploma", "diploma"},

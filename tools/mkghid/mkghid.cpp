@@ -20,9 +20,12 @@
 #include "UKelExcelImportFrame.h"
 #include "ULegaturaElev.h"
 #include "UListaElevi.h"
+#include "UTiparireLot.h"
 #include "UMotorFirebird.h"
 #include "UPornire.h"
+#include "UPrintCertificatCalificareProfesionalaNivel1.h"
 #include "UPrompter.h"
+#include "URegistruTipariri.h"
 #include "UScrieValoare.h"
 #include "UTranzactie.h"
 #include "PrintWizUnit.h"
@@ -112,8 +115,9 @@ void Scrie(TDM &dm, const QString &tabel, int id, const QHash<QString, QString> 
     }
 }
 
-// A school and three students, as a secretary would have typed them.
-int DateDeExemplu(TDM &dm)
+// A school and three students, as a secretary would have typed them (the last one without her
+// second grade, for the check before printing); their ids.
+QList<int> DateDeExemplu(TDM &dm)
 {
     const QString c = QStringLiteral("Certavo.FATA.");
     const QString z = QStringLiteral("CertificatAbsolvireZez.FATA.");
@@ -138,13 +142,13 @@ int DateDeExemplu(TDM &dm)
     const TElev elevi[] = {
         {u"Popescu Ana-Maria", u"dna", u"6050314020012", u"9,50", u"8,75", u"9,13"},
         {u"Stanciu \u015etefan", u"dl", u"5041122020024", u"8,00", u"7,50", u"7,75"},
-        {u"Dumitrescu Ioana", u"dna", u"6050709020031", u"10", u"9,25", u"9,63"},
+        {u"Dumitrescu Ioana", u"dna", u"6050709020031", u"10", u"", u"9,63"},
     };
-    int primul = -1, nr = 11;
+    QList<int> ids;
+    int nr = 11;
     for (const TElev &e : elevi) {
         const int id = dm.InregistrareNoua(QStringLiteral("ELEVI"));
-        if (primul < 0)
-            primul = id;
+        ids << id;
         Scrie(dm, QStringLiteral("ELEVI"), id,
               {{c + "C_NUME", QString::fromUtf16(e.Nume)},
                {c + "C_ABREVIERE", QString::fromUtf16(e.Apelativ)},
@@ -172,7 +176,26 @@ int DateDeExemplu(TDM &dm)
         ++nr;
     }
     scriere.Commit();
-    return primul;
+    return ids;
+}
+
+// The first two students printed front and back on the school's printer, a week before.
+void TiparireDeExemplu(const QList<int> &ids, const QStringList &nume)
+{
+    QList<TTiparire> pagini;
+    const QDateTime cand(QDate::currentDate().addDays(-7), QTime(10, 15));
+    for (int i = 0; i < 2; ++i)
+        for (int pagina = 0; pagina < 2; ++pagina) {
+            TTiparire t;
+            t.IdElev = ids.at(i);
+            t.NumeElev = nume.at(i);
+            t.Document = TPrintCertificatCalificareProfesionalaNivel1::CodDocument;
+            t.Pagina = pagina;
+            t.Imprimanta = QStringLiteral("Secretariat");
+            t.DataOra = cand.addSecs(60 * (2 * i + pagina));
+            pagini << t;
+        }
+    TScriitorRegistru().Inregistreaza(pagini);
 }
 
 // The import wizard from its first page to the check page, with the workbook of the examples.
@@ -217,7 +240,7 @@ int Importul(TScena &scena, QDialog *d)
                 });
                 f->RzButtonEdit1->Buton->trigger();
             } else if (!f->RzCheckBoxRestul->isChecked()) {
-                f->RzCheckBoxRestul->setChecked(true);
+                f->RzCheckBoxRestul->click();
             }
         }
         const int inainte = w->PageControl1->currentIndex();
@@ -275,7 +298,9 @@ int main(int argc, char **argv)
     std::unique_ptr<TDM> dm(PornesteDatele());
     if (!dm)
         return 1;
-    const int elev = DateDeExemplu(*dm);
+    const QList<int> elevi = DateDeExemplu(*dm);
+    TiparireDeExemplu(elevi, {QStringLiteral("Popescu Ana-Maria"), QString::fromUtf16(u"Stanciu \u015etefan")});
+    const int elev = elevi.first();
     if (!CreeazaFereastraPrincipala())
         return 1;
     TCertavoMain &principala = *CertavoMain;
@@ -328,7 +353,7 @@ int main(int argc, char **argv)
 
     scena.Scene.insert(QStringLiteral("TPrintWiz"), [](QDialog *d) {
         auto *w = static_cast<TPrintWiz *>(d);
-        w->ButonInainte->click();
+        // The page of the paper feed, the question the pictures of every print follow from.
         w->ButonInainte->click();
         Poza(w, "imprimanta");
         return UI::RezultatRenunt;
@@ -350,6 +375,8 @@ int main(int argc, char **argv)
 
     // The class: every student, the check's findings before the paper prompt.
     scena.Scene.insert(QStringLiteral("TAlegereLot"), [](QDialog *d) {
+        auto *a = static_cast<TAlegereLot *>(d);
+        a->ComboPagina->setCurrentIndex(a->ComboPagina->count() - 1);
         Poza(d, "clasa");
         return UI::RezultatOk;
     });
@@ -360,6 +387,13 @@ int main(int argc, char **argv)
     });
     principala.Lista->VT->selectAll();
     principala.Lista->RzBitBtn4->click();
+
+    scena.Scene.insert(QStringLiteral("TFormRegistruTipariri"), [](QDialog *d) {
+        d->resize(900, 360);
+        Poza(d, "registru");
+        return UI::RezultatRenunt;
+    });
+    principala.Lista->RzBitBtn7->click();
 
     delete CertavoMain;
     CertavoMain = nullptr;
