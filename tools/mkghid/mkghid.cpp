@@ -261,7 +261,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: certavo_mkghid BINDIR OUTDIR WORKBOOK NAME...\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An offscreen screen as large as a secretary's (the default one, 800x800, squeezes the windows).
+    QTemporaryDir ecran;
+    if (!ecran.isValid())
+        return 1;
+    {
+        QFile f(ecran.filePath(QStringLiteral("ecran.json")));
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(R"({"screens":[{"name":"ecran","x":0,"y":0,"width":1100,"height":700,"logicalDpi":96}]})") < 0)
+            return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(ecran.filePath(QStringLiteral("ecran.json"))));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Certavo"));
     g_iesire = QString::fromLocal8Bit(argv[2]);
