@@ -6,6 +6,7 @@
 #include "UConfigurareDiploma.h"
 #include "UEditorConfigGlobal.h"
 #include "UFormCopiiDeSiguranta.h"
+#include "UGhidUtilizator.h"
 #include "UImportExcelExpert.h"
 #include "UInstalareTiparire.h"
 #include "UListaElevi.h"
@@ -50,6 +51,11 @@ TCertavoMain::TCertavoMain(QWidget *owner) : QMainWindow(owner)
                               &TCertavoMain::ImportdinExcel1Click);
     QMenu *ajutor = bara->addMenu(QStringLiteral("Ajutor"));
     ajutor->setObjectName(QStringLiteral("Help1"));
+    Ghidulutilizatorului1 = comanda(ajutor, "Ghidulutilizatorului1", QStringLiteral("Ghidul utilizatorului"),
+                                    &TCertavoMain::Ghidulutilizatorului1Click);
+    // Shown beside the command; F1 itself works in every window (InstaleazaAjutorulF1).
+    Ghidulutilizatorului1->setShortcut(Qt::Key_F1);
+    Ghidulutilizatorului1->setShortcutContext(Qt::WidgetShortcut);
     Desprenoi1 = comanda(ajutor, "Desprenoi1", QStringLiteral("Despre noi"), &TCertavoMain::Desprenoi1Click);
 
     FormCreate();
@@ -102,6 +108,7 @@ void TCertavoMain::ImportdinExcel1Click()
     Lista->Reincarca();
     Lista->Filtreaza();
 }
+void TCertavoMain::Ghidulutilizatorului1Click() { DeschideGhidul(this); }
 void TCertavoMain::Desprenoi1Click() { ArataDespre(this); }
 
 bool CreeazaFereastraPrincipala()

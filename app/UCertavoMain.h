@@ -13,7 +13,7 @@ public:
 
     TListaElevi *Lista = nullptr;
     QAction *Configurarediploma1, *Configurarescoala1, *Configurarenota1, *Configurareimprimanta2, *CopiiDeSiguranta1,
-        *ImportdinExcel1, *Desprenoi1;
+        *ImportdinExcel1, *Ghidulutilizatorului1, *Desprenoi1;
 
 public Q_SLOTS:
     void Configurarediploma1Click();
@@ -22,6 +22,7 @@ public Q_SLOTS:
     void Configurareimprimanta2Click();
     void CopiiDeSiguranta1Click();
     void ImportdinExcel1Click();
+    void Ghidulutilizatorului1Click();
     void Desprenoi1Click();
 
 private:

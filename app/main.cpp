@@ -1,4 +1,5 @@
 #include "UAfisareErori.h"
+#include "UAjutorF1.h"
 #include "UAplicatie.h"
 #include "UCertavoMain.h"
 #include "UEroare.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAplicatie app(argc, argv);
     InstaleazaTraducereaQt();
+    InstaleazaAjutorulF1();
     QApplication::setApplicationName(QStringLiteral("Certavo"));
     QApplication::setApplicationVersion(QStringLiteral(CERTAVO_VERSION));
     // Before the first connection: a second copy and the export share the database with this one.

@@ -75,7 +75,9 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
     RzEdit1 = new QLineEdit(Panel1);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
-    RzEdit1->setFixedWidth(257);
+    // Narrow windows shrink the search box and the document list rather than overlap them.
+    RzEdit1->setMinimumWidth(120);
+    RzEdit1->setMaximumWidth(257);
     RzEdit1->setToolTip(QStringLiteral("Cauta in nume, CNP si scoala, fara sa conteze literele mari sau diacriticele "
                                        "(\"stefan\" gaseste si \"Ștefan\")."));
     RzLabel1->setBuddy(RzEdit1);
@@ -86,9 +88,11 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     ComboNetiparite = new QComboBox(Panel1);
     ComboNetiparite->setObjectName(QStringLiteral("ComboNetiparite"));
     ComboNetiparite->setAccessibleName(QStringLiteral("Documentul netiparit"));
+    ComboNetiparite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboNetiparite->setMinimumContentsLength(24);
     auto *randCautare = new QHBoxLayout;
     randCautare->setSpacing(6);
-    randCautare->addWidget(RzEdit1);
+    randCautare->addWidget(RzEdit1, 1);
     randCautare->addSpacing(10);
     randCautare->addWidget(CheckNetiparite);
     randCautare->addWidget(ComboNetiparite);

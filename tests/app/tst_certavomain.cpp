@@ -37,6 +37,7 @@ private Q_SLOTS:
         QTest::newRow("imprimanta") << "Configurare" << "Configurareimprimanta2" << "Configurare imprimanta";
         QTest::newRow("copii") << "Configurare" << "CopiiDeSiguranta1" << "Copii de siguranta...";
         QTest::newRow("import") << "Preluare date" << "ImportdinExcel1" << "Import din Excel";
+        QTest::newRow("ghid") << "Ajutor" << "Ghidulutilizatorului1" << "Ghidul utilizatorului";
         QTest::newRow("despre") << "Ajutor" << "Desprenoi1" << "Despre noi";
     }
     void menu()
