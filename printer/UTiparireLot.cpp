@@ -173,6 +173,41 @@ std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, TTemplate *document
     return deTiparit;
 }
 
+// What the printing and the PDF of a class both start with: the selected students, the document
+// and pages chosen for them, and the students whose pages passed the check.
+struct TLotAles
+{
+    TListaLiniiElevi Elevi;
+    TTemplate *Document = nullptr;
+    QList<int> Pagini;
+    QList<int> DeTiparit;
+    bool Proba = false;
+};
+
+std::optional<TLotAles> AlegeLotul(TListaElevi *lista, bool pdf)
+{
+    TLotAles lot;
+    lot.Elevi = lista->EleviSelectati();
+    if (lot.Elevi.empty()) {
+        UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
+        return std::nullopt;
+    }
+    TAlegereLot alegere(lista, int(lot.Elevi.size()), pdf);
+    if (UI::Modal(&alegere) != UI::RezultatOk)
+        return std::nullopt;
+    lot.Document = alegere.Document();
+    lot.Pagini = alegere.Pagini();
+    lot.Proba = alegere.Proba();
+    if (!lot.Document)
+        return std::nullopt;
+    // Every page is checked before the paper goes in: students with errors stay out of the run.
+    std::optional<QList<int>> deTiparit = EleviDeTiparit(lista, lot.Document, lot.Pagini, lot.Elevi);
+    if (!deTiparit)
+        return std::nullopt;
+    lot.DeTiparit = std::move(*deTiparit);
+    return lot;
+}
+
 QString NumeDin(const TListaLiniiElevi &elevi, int id)
 {
     const auto e = std::find_if(elevi.begin(), elevi.end(), [id](const TLinieElev &l) { return l.IdElev == id; });
@@ -237,25 +272,13 @@ void TiparesteSelectati(TListaElevi *lista) { TiparesteSelectati(lista, Impriman
 
 void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm)
 {
-    const TListaLiniiElevi elevi = lista->EleviSelectati();
-    if (elevi.empty()) {
-        UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
+    const std::optional<TLotAles> lot = AlegeLotul(lista, false);
+    if (!lot)
         return;
-    }
-    TAlegereLot alegere(lista, int(elevi.size()));
-    if (UI::Modal(&alegere) != UI::RezultatOk)
-        return;
-    TTemplate *document = alegere.Document();
-    const QList<int> pagini = alegere.Pagini();
-    if (!document)
-        return;
-
-    // Every page is checked before the paper goes in: students with errors stay out of the run.
-    const std::optional<QList<int>> deTiparit = EleviDeTiparit(lista, document, pagini, elevi);
-    if (!deTiparit)
-        return;
-
-    QList<int> elevii = *deTiparit;
+    const TListaLiniiElevi &elevi = lot->Elevi;
+    TTemplate *document = lot->Document;
+    const QList<int> &pagini = lot->Pagini;
+    QList<int> elevii = lot->DeTiparit;
     for (int k = 0; k < pagini.size(); ++k) {
         const int pagina = pagini[k];
         const int total = int(elevii.size());
@@ -304,35 +327,25 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
 
 void SalveazaPdfSelectati(TListaElevi *lista)
 {
-    const TListaLiniiElevi elevi = lista->EleviSelectati();
-    if (elevi.empty()) {
-        UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
+    const std::optional<TLotAles> lot = AlegeLotul(lista, true);
+    if (!lot)
         return;
-    }
-    TAlegereLot alegere(lista, int(elevi.size()), true);
-    if (UI::Modal(&alegere) != UI::RezultatOk)
-        return;
-    TTemplate *document = alegere.Document();
-    const QList<int> pagini = alegere.Pagini();
-    if (!document)
-        return;
-    const std::optional<QList<int>> deSalvat = EleviDeTiparit(lista, document, pagini, elevi);
-    if (!deSalvat)
-        return;
+    const TListaLiniiElevi &elevi = lot->Elevi;
+    const QList<int> &deSalvat = lot->DeTiparit;
     QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF pentru elevii selectati"),
                                         QStringLiteral("Fisiere PDF (*.pdf)"),
-                                        alegere.Proba() ? QStringLiteral("probe.pdf") : QStringLiteral("certificate.pdf"));
+                                        lot->Proba ? QStringLiteral("probe.pdf") : QStringLiteral("certificate.pdf"));
     if (fisier.isEmpty())
         return;
     if (QFileInfo(fisier).suffix().isEmpty())
         fisier += QStringLiteral(".pdf");
-    const int total = int(deSalvat->size());
+    const int total = int(deSalvat.size());
     QProgressDialog progres(QStringLiteral("Se scrie PDF-ul..."), QStringLiteral("Renunt"), 0, total, lista);
     progres.setObjectName(QStringLiteral("ProgresPdf"));
     progres.setWindowTitle(QStringLiteral("Salveaza PDF pentru elevii selectati"));
     progres.setWindowModality(Qt::WindowModal);
     progres.setMinimumDuration(500);
-    const TRezultatTiparire r = ExportaPdf(document, pagini, *deSalvat, alegere.Proba(), fisier, [&](int gata) {
+    const TRezultatTiparire r = ExportaPdf(lot->Document, lot->Pagini, deSalvat, lot->Proba, fisier, [&](int gata) {
         progres.setValue(gata);
         QCoreApplication::processEvents();
         return !progres.wasCanceled();
