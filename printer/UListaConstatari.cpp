@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, const QHash<int, QString> &nume,
-                                   QWidget *parent)
+                                   QWidget *parent, bool pdf)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ListaConstatari"));
@@ -34,8 +34,9 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
         if (!refuzat && !v.AreAvertismente())
             continue;
         // The student, then one line per finding under it.
-        auto *elev = new QTreeWidgetItem(Lista, {nume.value(v.IdElev),
-                                                 refuzat ? QStringLiteral("nu se tipareste") : QStringLiteral("se tipareste")});
+        const QString seTipareste = pdf ? QStringLiteral("se salveaza") : QStringLiteral("se tipareste");
+        auto *elev = new QTreeWidgetItem(Lista, {nume.value(v.IdElev), refuzat ? QStringLiteral("nu ") + seTipareste
+                                                                               : seTipareste});
         elev->setToolTip(0, nume.value(v.IdElev));
         elev->setForeground(1, TMarcajVerificare::Culoare(refuzat ? TConstatare::Eroare : TConstatare::Avertisment));
         for (const TConstatare::TGravitate g : {TConstatare::Eroare, TConstatare::Avertisment})
@@ -53,15 +54,19 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
                           .arg(verificari.size())
                           .arg(refuzati)
                           .arg(cuAvertismente);
-    rezumat += m_deTiparit > 0 ? QStringLiteral(" Tiparesc paginile celorlalti %1 elevi?").arg(m_deTiparit)
-                               : QStringLiteral(" Nu ramane nicio pagina de tiparit.");
+    if (pdf)
+        rezumat += m_deTiparit > 0 ? QStringLiteral(" Salvez in PDF paginile celorlalti %1 elevi?").arg(m_deTiparit)
+                                   : QStringLiteral(" Nu ramane nicio pagina de salvat.");
+    else
+        rezumat += m_deTiparit > 0 ? QStringLiteral(" Tiparesc paginile celorlalti %1 elevi?").arg(m_deTiparit)
+                                   : QStringLiteral(" Nu ramane nicio pagina de tiparit.");
     LabelRezumat->setText(rezumat);
 
     auto *l = new QVBoxLayout(this);
     l->addWidget(LabelRezumat);
     l->addWidget(Lista, 1);
     l->addLayout(RandOkRenunt(this, ButonOk));
-    ButonOk->setText(QStringLiteral("Tiparesc"));
+    ButonOk->setText(pdf ? QStringLiteral("Salvez") : QStringLiteral("Tiparesc"));
     ButonOk->setVisible(m_deTiparit > 0);
     connect(ButonOk, &QPushButton::clicked, this, [this] { done(UI::RezultatOk); });
     CentreazaForm(this);

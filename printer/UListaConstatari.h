@@ -15,8 +15,9 @@ class TListaConstatari : public QDialog
 {
     Q_OBJECT
 public:
-    // nume: the students' names by id.
-    TListaConstatari(const QList<TVerificareElev> &verificari, const QHash<int, QString> &nume, QWidget *parent = nullptr);
+    // nume: the students' names by id; pdf: the pages go into a PDF, and the words say so.
+    TListaConstatari(const QList<TVerificareElev> &verificari, const QHash<int, QString> &nume, QWidget *parent = nullptr,
+                     bool pdf = false);
 
     int DeTiparit() const { return m_deTiparit; }
     // The findings as listed, one a line: "student|severity|finding".

@@ -145,9 +145,9 @@ std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, con
 }
 
 // The students of the run whose pages pass the check, in list order, after the findings were
-// shown and accepted; nothing when the run must not go on.
+// shown (in the words of a PDF when pdf) and accepted; nothing when the run must not go on.
 std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, TTemplate *document, const QList<int> &pagini,
-                                         const TListaLiniiElevi &elevi)
+                                         const TListaLiniiElevi &elevi, bool pdf)
 {
     QList<int> id;
     QHash<int, QString> nume;
@@ -166,7 +166,7 @@ std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, TTemplate *document
         constatari = constatari || v.Refuzat() || v.AreAvertismente();
     }
     if (constatari) {
-        TListaConstatari dlg(*verificari, nume, lista);
+        TListaConstatari dlg(*verificari, nume, lista, pdf);
         if (UI::Modal(&dlg) != UI::RezultatOk || deTiparit.isEmpty())
             return std::nullopt;
     }
@@ -201,7 +201,7 @@ std::optional<TLotAles> AlegeLotul(TListaElevi *lista, bool pdf)
     if (!lot.Document)
         return std::nullopt;
     // Every page is checked before the paper goes in: students with errors stay out of the run.
-    std::optional<QList<int>> deTiparit = EleviDeTiparit(lista, lot.Document, lot.Pagini, lot.Elevi);
+    std::optional<QList<int>> deTiparit = EleviDeTiparit(lista, lot.Document, lot.Pagini, lot.Elevi, pdf);
     if (!deTiparit)
         return std::nullopt;
     lot.DeTiparit = std::move(*deTiparit);

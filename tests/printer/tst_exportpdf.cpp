@@ -443,7 +443,14 @@ private Q_SLOTS:
             Apasa(d);
             return d->result();
         };
+        // The findings (no school) speak of a PDF, not of printing.
+        QString rezumat, buton;
         p.Dialoguri << [&](QDialog *d) {
+            auto *c = qobject_cast<TListaConstatari *>(d);
+            if (!c)
+                return 0;
+            rezumat = c->LabelRezumat->text();
+            buton = c->ButonOk->text();
             Apasa(d);
             return d->result();
         };
@@ -451,6 +458,9 @@ private Q_SLOTS:
         p.Fisiere << fisier;
         QTest::mouseClick(l.RzBitBtn5, Qt::LeftButton);
         QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(rezumat, QStringLiteral("Din 3 elevi: 0 nu se pot tipari (erori), 3 au avertismente. Salvez in PDF "
+                                         "paginile celorlalti 3 elevi?"));
+        QCOMPARE(buton, QStringLiteral("Salvez"));
         const QList<TPaginaPdf> citite = CitestePaginiPdf(fisier + QStringLiteral(".pdf"));
         QCOMPARE(citite.size(), 6);
         const int ordine[] = {1, 3, 4};
