@@ -71,6 +71,14 @@ void PodeaLista(TDM &dm, const QString &expresie)
     Citeste(dm.Q5);
     dm.Q2.SQL(QStringLiteral("SELECT * FROM \"DATE\" WHERE ") + conditii.join(QStringLiteral(" OR ")));
     Citeste(dm.Q2);
+    // The school column and the printed columns: each student's link (one a student, grouped on
+    // the server) and the register. (The names of the few schools are left out: a handful of
+    // lookups.)
+    dm.Q2.SQL(QStringLiteral("SELECT ID_ELEVI, MAX(IDF_SCOALA) FROM \"DATE\" WHERE (ID_ELEVI IS NOT NULL) AND "
+                             "(IDF_SCOALA >= -2147483648) GROUP BY ID_ELEVI"));
+    Citeste(dm.Q2);
+    dm.Q2.SQL(QStringLiteral("SELECT * FROM TIPARIRI"));
+    Citeste(dm.Q2);
 }
 
 void PodeaElev(TDM &dm, int idElev)

@@ -22,16 +22,29 @@ int CitesteLegatura(TQuery &q, int idElev, const QString &tabel)
 QHash<int, int> CitesteLegaturile(TQuery &q, const QString &tabel)
 {
     QHash<int, int> r;
+    QList<int> nepotrivite;
     TCitire citire(DM->Tr);
-    TInchide inchide(q);
-    // Only each student's latest link leaves the server. The whole range of the column is the
-    // same as IS NOT NULL, but it walks the link's index instead of every value row.
-    q.SQL(QStringLiteral("SELECT ID_ELEVI, \"ID\" FROM (SELECT ID_ELEVI, IDF_%1 AS \"ID\", ROW_NUMBER() OVER (PARTITION BY "
-                         "ID_ELEVI ORDER BY RDB$RECORD_VERSION DESC) AS N FROM \"DATE\" WHERE (ID_ELEVI IS NOT NULL) AND "
-                         "(IDF_%1 >= -2147483648)) WHERE N = 1")
-              .arg(tabel));
-    for (q.Open(); !q.Eof(); q.Next())
-        r.insert(q.Intreg(QStringLiteral("ID_ELEVI")), q.Intreg(QStringLiteral("ID")));
+    {
+        TInchide inchide(q);
+        // A student's rows normally agree on the link (ScrieLegatura writes them all): the smallest
+        // and largest link of each student, grouped on the server, settle those at once. The whole
+        // range of the column is the same as IS NOT NULL, but it walks the link's index instead of
+        // every value row.
+        q.SQL(QStringLiteral("SELECT ID_ELEVI, MIN(IDF_%1) AS A, MAX(IDF_%1) AS B FROM \"DATE\" WHERE (ID_ELEVI IS NOT "
+                             "NULL) AND (IDF_%1 >= -2147483648) GROUP BY ID_ELEVI")
+                  .arg(tabel));
+        for (q.Open(); !q.Eof(); q.Next()) {
+            const int id = q.Intreg(QStringLiteral("ID_ELEVI")), a = q.Intreg(QStringLiteral("A"));
+            if (a == q.Intreg(QStringLiteral("B")))
+                r.insert(id, a);
+            else
+                nepotrivite << id;
+        }
+    }
+    // Rows that disagree (an older version of the program wrote them): the latest one wins, as
+    // for a single student.
+    for (int id : std::as_const(nepotrivite))
+        r.insert(id, CitesteLegatura(q, id, tabel));
     return r;
 }
 
