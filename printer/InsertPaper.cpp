@@ -266,6 +266,20 @@ void TInsertPaperForm::OkClick()
 
 void PrintPage(TFormularDePrintat *suprafata, int pagina) { PrintPage(suprafata, pagina, ImprimantaCurenta()); }
 
+namespace {
+const QString MesajNepregatita = QStringLiteral("Configureaza imprimanta: imprimanta nu a fost pregatita pentru "
+                                                "tiparirea diplomelor. Folositi meniul \"Configurare\" -> "
+                                                "\"Configurare imprimanta\", apoi tipariti din nou.");
+}
+
+bool ImprimantaPregatita()
+{
+    if (TAllStuffReg(TAllStuffReg::DoarCitire).Pregatita())
+        return true;
+    UI::Mesaj(MesajNepregatita);
+    return false;
+}
+
 std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie,
                                                     bool teanc)
 {
@@ -274,10 +288,8 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
     QString aleasa;
     {
         const TAllStuffReg citita(TAllStuffReg::DoarCitire);
-        if (!citita.Pregatita()) {
-            UI::Mesaj(QStringLiteral("Configureaza imprimanta"));
+        if (!ImprimantaPregatita())
             return std::nullopt;
-        }
         if (!fisier) {
             const QStringList instalate = Imprimante().Nume();
             if (instalate.isEmpty()) {
@@ -286,7 +298,7 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
             }
             // Settings of a program that did not keep the printer's name: prepare it again.
             if (citita.NumeImprimanta.isEmpty()) {
-                UI::Mesaj(QStringLiteral("Configureaza imprimanta"));
+                UI::Mesaj(MesajNepregatita);
                 return std::nullopt;
             }
             aleasa = citita.NumeImprimanta;

@@ -81,6 +81,10 @@ private:
     QString m_imprimantaAnterioara;
 };
 
+// Whether "Configurare imprimanta" was gone through (its feed and calibration are what every
+// print needs); when not, says so and where to do it. A class print asks before its check.
+bool ImprimantaPregatita();
+
 // The steps before a print run of a page: the printer must be prepared and present, the paper
 // prompt answered with Ok. The printer object is pointed at the printer chosen there (a PDF file
 // set by the caller stays as it is). Returns the page's calibration, stored as the new one;

@@ -77,7 +77,9 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
     ListaTipariri->setHeaderLabels({QStringLiteral("Data si ora"), QStringLiteral("Elev"), QStringLiteral("Document"),
                                     QStringLiteral("Pagina"), QStringLiteral("Imprimanta sau fisier"),
                                     QStringLiteral("Mod")});
-    ListaTipariri->header()->resizeSection(ColData, 130);
+    // The whole date and time, seconds included, whatever the font.
+    ListaTipariri->header()->resizeSection(
+        ColData, ListaTipariri->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
     ListaTipariri->header()->resizeSection(ColElev, 240);
     ListaTipariri->header()->resizeSection(ColDocument, 220);
     ListaTipariri->header()->resizeSection(ColPagina, 60);

@@ -192,6 +192,9 @@ std::optional<TLotAles> AlegeLotul(TListaElevi *lista, bool pdf)
         UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
         return std::nullopt;
     }
+    // Said before the choices and the check, not after them.
+    if (!pdf && !ImprimantaPregatita())
+        return std::nullopt;
     TAlegereLot alegere(lista, int(lot.Elevi.size()), pdf);
     if (UI::Modal(&alegere) != UI::RezultatOk)
         return std::nullopt;

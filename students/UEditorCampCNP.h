@@ -11,6 +11,7 @@ public:
     void IncarcaCamp(const QString &CodFormular, const QString &CodPagina, const QString &CodCamp,
                      const QString &AsociatCu, int IdElev, int IdInregistrare) override;
     bool PotSalva() override;
+    bool PoateIntreba() const override { return true; }
 
 private:
     // The student whose code this is (-1 for a new one); the check for a repeated code

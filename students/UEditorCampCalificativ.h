@@ -10,6 +10,7 @@ class TEditorCampCalificativ : public TEditorCampEdit
 public:
     explicit TEditorCampCalificativ(QWidget *Owner = nullptr) : TEditorCampEdit(Owner) {}
     bool PotSalva() override;
+    bool PoateIntreba() const override { return true; }
 
     // The word grades a certificate may print.
     static const QStringList &Calificative();

@@ -42,11 +42,11 @@ bool TEditorCampNota::PotSalva()
         return true;
     const qint64 v = KelNumEdit1->AsCurrency();
     if (v < 50000) {
-        UI::Avertizare(QStringLiteral("Nota este prea mica"));
+        UI::Avertizare(QStringLiteral("Nota este prea mica (campul \"%1\").").arg(NumeCamp()));
         return false;
     }
     if (v > 100000) {
-        UI::Avertizare(QStringLiteral("Nota este prea mare"));
+        UI::Avertizare(QStringLiteral("Nota este prea mare (campul \"%1\").").arg(NumeCamp()));
         return false;
     }
     return true;

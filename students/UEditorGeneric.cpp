@@ -36,6 +36,13 @@ TEditorGeneric::TEditorGeneric(QWidget *Owner) : QFrame(Owner)
     m_client = exterior;
 }
 
+QString TEditorGeneric::NumeCamp() const
+{
+    // A host that gives no caption leaves the widget's own name: the field's code then.
+    const QString eticheta = RzLabel1->text().trimmed();
+    return eticheta.isEmpty() || eticheta == RzLabel1->objectName() ? m_codCamp : eticheta;
+}
+
 void TEditorGeneric::PuneControl(QWidget *Control)
 {
     m_client->addWidget(Control, 1);

@@ -72,6 +72,12 @@ public:
     // The end of a load: what the control shows now stands for the stored value.
     void MemoreazaIncarcarea();
 
+    // The field's caption, to name it in a message.
+    QString NumeCamp() const;
+    // Whether PotSalva may ask a question (rather than only refuse): the host asks its questions
+    // only once no field refuses, so an answered question is not asked again in vain.
+    virtual bool PoateIntreba() const { return false; }
+
     QString CodFormular() const { return m_codFormular; }
     QString CodPagina() const { return m_codPagina; }
     QString CodCamp() const { return m_codCamp; }

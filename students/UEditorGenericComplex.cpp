@@ -415,9 +415,14 @@ bool TEditorGenericComplex::focusNextPrevChild(bool next)
 
 bool TEditorGenericComplex::PotSalvaToate()
 {
-    for (TEditorGeneric *e : Editoare)
-        if (!e->PotSalva())
-            return false;
+    // Refusals before questions: a question answered "Da" for a record refused a moment later
+    // would only be asked again. The field at fault is shown, with the cursor in it.
+    for (const bool intrebari : {false, true})
+        for (TEditorGeneric *e : std::as_const(Editoare))
+            if (e->PoateIntreba() == intrebari && !e->PotSalva()) {
+                Focuseaza(e);
+                return false;
+            }
     return true;
 }
 

@@ -8,4 +8,5 @@ class TEditorGenericNotaSauCalificativ : public TEditorCampEdit
 public:
     explicit TEditorGenericNotaSauCalificativ(QWidget *Owner = nullptr);
     bool PotSalva() override;
+    bool PoateIntreba() const override { return true; }
 };

@@ -111,22 +111,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fisier");
         QTest::addColumn<QStringList>("necesare");
+        // Lines the form leaves usually empty ("de obicei gol"): a warning for every student would
+        // teach the secretary to click warnings away.
+        QTest::addColumn<QStringList>("optionale");
         QTest::addColumn<int>("ani");
         const QString ccp = QStringLiteral("CertificatCalificareProfesionalaNivel 1");
         QTest::newRow("ZEZ") << Machete::ZEZ
                              << QStringList{"Certavo.FATA.A_NUME", "Certavo.FATA.C_CNP", "Certavo.FATA.C_UNITATEA_L1",
-                                            "Certavo.FATA.A_COD_SIRUES", "Certavo.FATA.A_CALIFICARE_L1"}
+                                            "Certavo.FATA.A_COD_SIRUES", "Certavo.FATA.A_CALIFICARE_L1",
+                                            "CertificatAbsolvireZez.FATA.C_DOMENIU_L2",
+                                            "CertificatAbsolvireZez.FATA.C_CALIFICARE_L2"}
+                             << QStringList{"CertificatAbsolvireZez.FATA.C_DOMENIU_L1",
+                                            "CertificatAbsolvireZez.FATA.C_CALIFICARE_L1", "Certavo.FATA.A_CALIFICARE_L2"}
                              << 2;
         QTest::newRow("CCPN1") << Machete::CCPN1
                                << QStringList{ccp + ".FATA.C_NUME_L1", "Certavo.FATA.A_CNP", "Certavo.FATA.A_UNITATEA",
                                               ccp + ".FATA.C_AN_SESIUNE", ccp + ".SPATE.A_NOTA_L1",
                                               ccp + ".SPATE.C_REZULTAT", ccp + ".SPATE.A_SESIUNEA"}
+                               << QStringList{ccp + ".FATA.C_NUME_L2", ccp + ".SPATE.C_CALIFICARE_L2",
+                                              ccp + ".SPATE.A_CALIFICARE_L2"}
                                << 6;
     }
     void checkDataInLayouts()
     {
         QFETCH(QString, fisier);
         QFETCH(QStringList, necesare);
+        QFETCH(QStringList, optionale);
         QFETCH(int, ani);
         TDirectorTest dir;
         QWidget w;
@@ -149,6 +159,8 @@ private Q_SLOTS:
             }
         for (const QString &c : necesare)
             QVERIFY2(gasite.contains(c), qPrintable(c));
+        for (const QString &c : optionale)
+            QVERIFY2(!gasite.contains(c), qPrintable(c));
         QCOMPARE(pretiparite, ani);
         // The fonts a customization may choose start readable too.
         for (const TFontFormular *f : m.Fonturi)

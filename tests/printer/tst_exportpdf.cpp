@@ -235,6 +235,25 @@ private Q_SLOTS:
                                    : QStringList());
     }
 
+    // A printer never prepared is said before the choice of pages and the check, not after them.
+    void lotImprimantaNepregatita()
+    {
+        Elevi(2);
+        {
+            TAllStuffReg r;
+            r.Configurat = false;
+        }
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        l.VT->selectAll();
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        QCOMPARE(p.DialoguriDeschise, QStringList());
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Configureaza imprimanta: ")), qPrintable(p.Mesaje[0]));
+        QCOMPARE(Registru(*m_b), QStringList());
+    }
+
     // A register that cannot be written (here a trigger refuses every row) stops the print
     // before the first sheet moves: no certificate comes out unrecorded.
     void registruNescris()

@@ -359,7 +359,10 @@ private Q_SLOTS:
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(dir.Cale(QStringLiteral("x.pdf")));
         PrintPage(&s, 0, pdf);
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Configureaza imprimanta")});
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Configureaza imprimanta: "))
+                     && p.Mesaje[0].contains(QStringLiteral("\"Configurare imprimanta\"")),
+                 qPrintable(p.Mesaje[0]));
         QVERIFY(p.DialoguriDeschise.isEmpty());
         QVERIFY(!QFile::exists(dir.Cale(QStringLiteral("x.pdf"))));
     }
@@ -541,7 +544,10 @@ private Q_SLOTS:
         TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
         TPaginaZez pagina;
         PrintPage(pagina.s, 0);
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Configureaza imprimanta")});
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Configureaza imprimanta: "))
+                     && p.Mesaje[0].contains(QStringLiteral("\"Configurare imprimanta\"")),
+                 qPrintable(p.Mesaje[0]));
         QVERIFY(p.DialoguriDeschise.isEmpty());
         QVERIFY(imprimante.Alese.isEmpty());
     }

@@ -432,8 +432,9 @@ private Q_SLOTS:
         QTest::newRow("9.5") << "9.5" << "9,5" << "" << "9,50";
         QTest::newRow("5") << "5" << "5" << "" << "5,00";
         QTest::newRow("10") << "10" << "10" << "" << "10,00";
-        QTest::newRow("4,99") << "4,99" << "4,99" << "Nota este prea mica" << "";
-        QTest::newRow("10,01") << "10,01" << "10,01" << "Nota este prea mare" << "";
+        // The field is named (by its code: the fixture gives it no caption).
+        QTest::newRow("4,99") << "4,99" << "4,99" << "Nota este prea mica (campul \"C\")." << "";
+        QTest::newRow("10,01") << "10,01" << "10,01" << "Nota este prea mare (campul \"C\")." << "";
         QTest::newRow("empty") << "" << "" << "" << "";
     }
     void NotaTastata()

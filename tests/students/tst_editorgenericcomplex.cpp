@@ -614,7 +614,7 @@ private Q_SLOTS:
         c.Configureaza(1, -1, QStringLiteral("ELEVI"));
         qobject_cast<TEditorCampNota *>(Editor(c, QStringLiteral("NOTA")))->KelNumEdit1->SetText(QStringLiteral("4"));
         QVERIFY(!c.PotSalvaToate());
-        QCOMPARE(pr.Avertizari, QStringList{QStringLiteral("Nota este prea mica")});
+        QCOMPARE(pr.Avertizari, QStringList{QStringLiteral("Nota este prea mica (campul \"NOTA\").")});
         QVERIFY(pr.Intrebari.isEmpty());   // the CNP editor after it was not asked
         qobject_cast<TEditorCampNota *>(Editor(c, QStringLiteral("NOTA")))->KelNumEdit1->SetText(QStringLiteral("7"));
         pr.Raspunsuri.enqueue(true);
@@ -630,6 +630,43 @@ private Q_SLOTS:
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt(), 0);
         TEditorGenericComplex gol;
         QVERIFY(gol.PotSalvaToate());
+    }
+
+    // A field that refuses is said before any question of another field (here a wrong CNP on
+    // the first tab, a grade out of range on the second), and the refused field is shown, with
+    // the cursor in it, on its own tab.
+    void refusalsBeforeQuestions()
+    {
+        TRand p{QStringLiteral("A.P.CNP")}, n{QStringLiteral("B.Q.NOTA")};
+        p.tip = QStringLiteral("CNP");
+        n.tip = QStringLiteral("NOTA");
+        n.eticheta = QStringLiteral("Nota la proba practica");
+        Profil({p, n});
+        TPrompterScriptat pr;
+        TEditorGenericComplex c;
+        c.Configureaza(1, -1, QStringLiteral("ELEVI"));
+        c.show();
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        auto *cnp = Editor(c, QStringLiteral("CNP"))->findChild<QLineEdit *>(QStringLiteral("RzEdit1"));
+        auto *nota = qobject_cast<TEditorCampNota *>(Editor(c, QStringLiteral("NOTA")));
+        cnp->setText(QStringLiteral("123"));
+        nota->KelNumEdit1->SetText(QStringLiteral("11"));
+        c.PC->setCurrentIndex(0);
+        cnp->setFocus();
+
+        QVERIFY(!c.PotSalvaToate());
+        QCOMPARE(pr.Avertizari, QStringList{QStringLiteral("Nota este prea mare (campul \"Nota la proba practica\").")});
+        QCOMPARE(pr.Intrebari, QStringList());
+        QVERIFY(c.PC->currentWidget()->isAncestorOf(nota));
+        QVERIFY(nota->isAncestorOf(QApplication::focusWidget()));
+
+        // The grade mended, the CNP's question comes; "Nu" leaves the cursor in the CNP.
+        nota->KelNumEdit1->SetText(QStringLiteral("9"));
+        pr.Raspunsuri.enqueue(false);
+        QVERIFY(!c.PotSalvaToate());
+        QCOMPARE(pr.Intrebari.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), cnp);
     }
 };
 

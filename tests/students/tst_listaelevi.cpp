@@ -719,7 +719,7 @@ private Q_SLOTS:
         };
         QTest::mouseClick(l.RzBitBtn1, Qt::LeftButton);
         QVERIFY(deschis);
-        QCOMPARE(p.Avertizari, QStringList{QStringLiteral("Nota este prea mica")});
+        QCOMPARE(p.Avertizari, QStringList{QStringLiteral("Nota este prea mica (campul \"Nota la proba practica\").")});
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 3);
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where VALOARE_TEXT = 'Zamfir Ana'")).toInt(), 0);
     }
