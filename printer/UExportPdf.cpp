@@ -36,16 +36,12 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
         indexuri << p.Index;
     for (int id : elevi) {
         const TVerificareElev v = VerificaElevul(fereastra, indexuri, id);
-        if (v.Refuzat(strict)) {
+        const bool refuzat = v.Refuzat(strict);
+        if (refuzat) {
             QStringList motive = v.Linii(TConstatare::Eroare);
             if (strict)
                 motive << v.Linii(TConstatare::Avertisment);
             r.Esecuri << TEsecElev{id, motive.join(QLatin1Char('\n'))};
-            if (opresteLaRefuz) {
-                ++r.Elevi;
-                r.Oprit = r.Elevi < int(elevi.size());
-                break;
-            }
         } else {
             for (const QString &a : v.Linii(TConstatare::Avertisment))
                 r.Avertismente << TEsecElev{id, a};
@@ -53,8 +49,8 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
             r.Pagini += int(pagini.size());
         }
         ++r.Elevi;
-        if (continua && !continua(r.Elevi) && r.Elevi < int(elevi.size())) {
-            r.Oprit = true;
+        if ((refuzat && opresteLaRefuz) || (continua && !continua(r.Elevi))) {
+            r.Oprit = r.Elevi < int(elevi.size());
             break;
         }
     }
