@@ -99,7 +99,9 @@ int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
 
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie)
 {
-    return Curent()->FisierDeSalvat(titlu, filtru, sugestie);
+    // A name without extension: the chosen type's (the save dialog gave it), else the first type's.
+    const QString fisier = Curent()->FisierDeSalvat(titlu, filtru, sugestie);
+    return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, filtru.section(QStringLiteral(";;"), 0, 0));
 }
 
 } // namespace UI

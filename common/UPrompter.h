@@ -37,6 +37,7 @@ void Eroare(const QString &text);
 bool Confirma(const QString &text);
 bool ConfirmaImplicitNu(const QString &text);
 QString FisierDeDeschis(const QString &titlu, const QString &filtru);
+// Empty when cancelled; a name typed without extension gets the one of its type (CuExtensiaTipului).
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie = {});
 int Modal(QDialog *dialog);
 

@@ -12,6 +12,8 @@ const char *const TexteMod[] = {"imprimanta", "PDF", "proba"};
 
 QString TextModTiparire(TModTiparire mod) { return QString::fromLatin1(TexteMod[int(mod)]); }
 
+QString NumePagina(int pagina) { return pagina == 1 ? QStringLiteral("Verso") : QStringLiteral("Fata"); }
+
 TModTiparire ModTiparireDinText(const QString &text)
 {
     for (int i = 0; i < 3; ++i)

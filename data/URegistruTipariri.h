@@ -17,6 +17,9 @@ enum class TModTiparire { Imprimanta, Pdf, Proba };
 QString TextModTiparire(TModTiparire mod);
 TModTiparire ModTiparireDinText(const QString &text);
 
+// A recorded page by its number, as the register and the student list name it: "Fata", "Verso".
+QString NumePagina(int pagina);
+
 // One page in the register of printed pages (TIPARIRI).
 struct TTiparire
 {

@@ -270,15 +270,17 @@ namespace {
 const QString MesajNepregatita = QStringLiteral("Configureaza imprimanta: imprimanta nu a fost pregatita pentru "
                                                 "tiparirea diplomelor. Folositi meniul \"Configurare\" -> "
                                                 "\"Configurare imprimanta\", apoi tipariti din nou.");
-}
 
-bool ImprimantaPregatita()
+bool Pregatita(const TAllStuffReg &citita)
 {
-    if (TAllStuffReg(TAllStuffReg::DoarCitire).Pregatita())
+    if (citita.Pregatita())
         return true;
     UI::Mesaj(MesajNepregatita);
     return false;
 }
+} // namespace
+
+bool ImprimantaPregatita() { return Pregatita(TAllStuffReg(TAllStuffReg::DoarCitire)); }
 
 std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie,
                                                     bool teanc)
@@ -288,7 +290,7 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
     QString aleasa;
     {
         const TAllStuffReg citita(TAllStuffReg::DoarCitire);
-        if (!ImprimantaPregatita())
+        if (!Pregatita(citita))
             return std::nullopt;
         if (!fisier) {
             const QStringList instalate = Imprimante().Nume();

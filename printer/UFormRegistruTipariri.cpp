@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,8 +24,6 @@ QString NumeDocument(const QString &cod)
     const THandlerFormularDePrintat *h = TListaHandlerFormularDePrintat::Instanta().DupaCod(cod);
     return h ? h->Caption : cod;
 }
-
-QString NumePagina(int pagina) { return pagina == 1 ? QStringLiteral("Verso") : QStringLiteral("Fata"); }
 
 // A row sorts by its time in the date column, by Romanian alphabetical order elsewhere.
 class TRandTiparire : public QTreeWidgetItem
@@ -180,12 +177,10 @@ QList<QStringList> TFormRegistruTipariri::Tabel() const
 
 void TFormRegistruTipariri::ButonExportaClick()
 {
-    QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta registrul tiparirilor"), FiltruTabel,
+    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta registrul tiparirilor"), FiltruTabel,
                                         QStringLiteral("registru-tipariri.xlsx"));
     if (fisier.isEmpty())
         return;
-    if (QFileInfo(fisier).suffix().isEmpty())
-        fisier += QStringLiteral(".xlsx");
     QList<QStringList> t = Tabel();
     const QStringList antet = t.takeFirst();
     if (IncearcaSiArata([&] { ScrieTabel(fisier, QStringLiteral("Registru tipariri"), antet, t); }))

@@ -7,7 +7,6 @@
 #include "UVerificareTiparire.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -67,11 +66,9 @@ void SalveazaPdf(TTemplate *fereastra)
     }
     if (!AcceptaPaginile(verificari, QStringLiteral("salva PDF-ul")))
         return;
-    QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF"), QStringLiteral("Fisiere PDF (*.pdf)"),
+    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF"), QStringLiteral("Fisiere PDF (*.pdf)"),
                                         proba ? QStringLiteral("proba.pdf") : QStringLiteral("certificat.pdf"));
     if (fisier.isEmpty())
         return;
-    if (QFileInfo(fisier).suffix().isEmpty())
-        fisier += QStringLiteral(".pdf");
     ExportaPdf(fereastra, pagini, proba, fisier);
 }

@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -335,13 +334,11 @@ void SalveazaPdfSelectati(TListaElevi *lista)
         return;
     const TListaLiniiElevi &elevi = lot->Elevi;
     const QList<int> &deSalvat = lot->DeTiparit;
-    QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF pentru elevii selectati"),
+    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF pentru elevii selectati"),
                                         QStringLiteral("Fisiere PDF (*.pdf)"),
                                         lot->Proba ? QStringLiteral("probe.pdf") : QStringLiteral("certificate.pdf"));
     if (fisier.isEmpty())
         return;
-    if (QFileInfo(fisier).suffix().isEmpty())
-        fisier += QStringLiteral(".pdf");
     const int total = int(deSalvat.size());
     QProgressDialog progres(QStringLiteral("Se scrie PDF-ul..."), QStringLiteral("Renunt"), 0, total, lista);
     progres.setObjectName(QStringLiteral("ProgresPdf"));

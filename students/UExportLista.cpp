@@ -11,6 +11,13 @@
 TTabelElevi TabelElevi()
 {
     TTabelElevi t;
+    // The few linked records are named before the pass that reads every field's rows for all
+    // owners, as the student list does.
+    QStringList tabele = DM->TabeleInregistrari();
+    tabele.removeAll(QStringLiteral("ELEVI"));
+    QList<QHash<int, QString>> legate;
+    for (const QString &tabel : std::as_const(tabele))
+        legate << DenumiriLegaturilor(tabel);
     TCitireInBloc bloc(*DM, TCitireInBloc::TotiElevii);
     QList<std::array<QString, 3>> campuri;
     QStringList etichete, grupuri;
@@ -40,13 +47,8 @@ TTabelElevi TabelElevi()
             antet += QStringLiteral(" [%1]").arg(campuri[i][2]);
         t.Antet << antet;
     }
-    QStringList tabele = DM->TabeleInregistrari();
-    tabele.removeAll(QStringLiteral("ELEVI"));
-    QList<QHash<int, QString>> legate;
-    for (const QString &tabel : tabele) {
+    for (const QString &tabel : std::as_const(tabele))
         t.Antet << tabel.left(1).toUpper() + tabel.mid(1).toLower();
-        legate << DenumiriLegaturilor(tabel);
-    }
     for (int id : EleviInOrdine()) {
         QStringList rand;
         for (const auto &c : campuri)

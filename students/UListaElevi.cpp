@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -290,8 +289,7 @@ void TListaElevi::Reincarca()
                 QString text = TextData(ultima);
                 // A document only partly printed says which page is still missing.
                 if (!pagini.isEmpty() && !toate)
-                    text += QStringLiteral(" (lipseste %1)").arg(pagini.contains(0) ? QStringLiteral("Verso")
-                                                                                     : QStringLiteral("Fata"));
+                    text += QStringLiteral(" (lipseste %1)").arg(NumePagina(pagini.contains(0) ? 1 : 0));
                 l.Coloane << text;
                 l.Tiparit << ultima;
                 l.Netiparit << !toate;
@@ -482,9 +480,9 @@ void TListaElevi::RzBitBtn3Click()
     Reincarca();
 }
 
-void TListaElevi::ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool cuSelectie)
+void TListaElevi::ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool tiparire)
 {
-    if (cuSelectie && RanduriSelectate(VT).isEmpty()) {
+    if (tiparire && RanduriSelectate(VT).isEmpty()) {
         UI::Mesaj(QStringLiteral("Va rog selectati un elev!"));
         return;
     }
@@ -494,7 +492,8 @@ void TListaElevi::ComandaSelectati(const std::function<void(TListaElevi *)> &com
     }
     IncearcaSiArata([this, &comanda] { comanda(this); });
     // The register changed: the printed columns and the "Netiparite" filter show it.
-    IncearcaSiArata([this] { Reincarca(); });
+    if (tiparire)
+        IncearcaSiArata([this] { Reincarca(); });
 }
 
 void TListaElevi::RzBitBtn4Click() { ComandaSelectati(TiparireSelectati, true); }
@@ -503,11 +502,9 @@ void TListaElevi::RzBitBtn7Click() { ComandaSelectati(RegistruTipariri, false); 
 
 void TListaElevi::RzBitBtn6Click()
 {
-    QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta lista"), FiltruTabel, QStringLiteral("elevi.xlsx"));
+    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta lista"), FiltruTabel, QStringLiteral("elevi.xlsx"));
     if (fisier.isEmpty())
         return;
-    if (QFileInfo(fisier).suffix().isEmpty())
-        fisier += QStringLiteral(".xlsx");
     if (IncearcaSiArata([&fisier] { ExportaLista(fisier); }))
         UI::Mesaj(QStringLiteral("Lista elevilor a fost scrisa in %1.").arg(QDir::toNativeSeparators(fisier)));
 }

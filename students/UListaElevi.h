@@ -106,8 +106,9 @@ public Q_SLOTS:
     void AntetClick(int coloana);
 
 private:
-    // Runs a command of the printing part for the selected students.
-    void ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool cuSelectie);
+    // Runs a command of the printing part. tiparire: it prints for the selected students (so it
+    // needs a selection, and the list shows the register it changed afterwards).
+    void ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool tiparire);
     // Whether the line passes the search text and the "Netiparite" filter.
     bool Vizibila(const TLinieElev &l, const QString &cautat) const;
     // The lines' indexes in the order the sort asks for.
