@@ -56,54 +56,22 @@ QString GradeWords(int n, int kind)
     }
 }
 
-void PlaceGrade(TFormularTextArea *numberArea, TFormularTextArea *wordsArea, std::optional<int> grade, int role)
+TScriereNota TScriereNota::DinSetari(int role, bool cuArieLitere)
 {
     using namespace NoteInLitere;
-    for (TFormularTextArea *a : {numberArea, wordsArea})
-        if (a)
-            a->SetText(QStringLiteral(" "));
-    if (!numberArea) {
-        numberArea = wordsArea;
-        wordsArea = nullptr;
-    }
-    if (!numberArea)
-        return;
-
-    // The case rule applies however the placement ends.
-    bool litereMari = false;
-    struct TCaz
-    {
-        TFormularTextArea *numar, *litere;
-        const bool &mari;
-        ~TCaz()
-        {
-            for (TFormularTextArea *a : {numar, litere})
-                if (a)
-                    a->SetText(mari ? UpperRomanian(a->Text()) : LowerRomanian(a->Text()));
-        }
-    } caz{numberArea, wordsArea, litereMari};
-
-    numberArea->SalveazaGeometriaInitiala();
-    if (wordsArea)
-        wordsArea->SalveazaGeometriaInitiala();
-
     // The printing only reads the settings.
     const TInfoGlobal2005 info(TInfoGlobal2005::DoarCitire);
-    litereMari = info.LitereMari();
-    TMod mod = TMod(info.Mod(role));
-    if (mod > NotaProcent && !wordsArea)
-        mod = NotaProcent;
+    TScriereNota s{TMod(info.Mod(role)), info.LitereMari()};
+    if (s.Mod > NotaProcent && !cuArieLitere)
+        s.Mod = NotaProcent;
+    return s;
+}
 
-    if (mod >= NotaSlashProcent) {
-        numberArea->Set_Top(numberArea->TopInitial());
-        wordsArea->show();
-    } else if (wordsArea) {
-        // The single text sits between the form's two lines.
-        wordsArea->hide();
-        numberArea->Set_Top((numberArea->TopInitial() + wordsArea->TopInitial()) / 2);
-    }
-    numberArea->ZoomChanged();
-
+TTexteNota TexteNota(std::optional<int> grade, const TScriereNota &scriere)
+{
+    using namespace NoteInLitere;
+    const TMod mod = scriere.Mod;
+    TTexteNota t{QStringLiteral(" "), QStringLiteral(" ")};
     if (grade) {
         const QString cifre = FormatNumber(2, qint64(*grade) * 100);
         QString cuvinte;
@@ -112,16 +80,43 @@ void PlaceGrade(TFormularTextArea *numberArea, TFormularTextArea *wordsArea, std
         else if (mod == NotaSlashLitere)
             cuvinte = GradeWords(*grade, 1);
         if (mod >= NotaSlashProcent) {
-            numberArea->SetText(cifre);
-            wordsArea->SetText(cuvinte);
+            t = {cifre, cuvinte};
         } else if (mod == NotaProcent) {
-            numberArea->SetText(cifre + QLatin1Char(' ') + cuvinte);
+            t.Cifre = cifre + QLatin1Char(' ') + cuvinte;
         } else {
-            numberArea->SetText(cifre);
+            t.Cifre = cifre;
         }
     } else {
-        if (mod >= NotaSlashProcent)
-            wordsArea->SetText(QStringLiteral(" "));
-        numberArea->SetText(QStringLiteral("----"));
+        t.Cifre = QStringLiteral("----");
     }
+    const auto caz = [&](const QString &s) { return scriere.LitereMari ? UpperRomanian(s) : LowerRomanian(s); };
+    return {caz(t.Cifre), caz(t.Litere)};
+}
+
+void PlaceGrade(TFormularTextArea *numberArea, TFormularTextArea *wordsArea, std::optional<int> grade, int role)
+{
+    using namespace NoteInLitere;
+    if (!numberArea) {
+        numberArea = wordsArea;
+        wordsArea = nullptr;
+    }
+    if (!numberArea)
+        return;
+    numberArea->SalveazaGeometriaInitiala();
+    if (wordsArea)
+        wordsArea->SalveazaGeometriaInitiala();
+    const TScriereNota scriere = TScriereNota::DinSetari(role, wordsArea);
+    if (scriere.Mod >= NotaSlashProcent) {
+        numberArea->Set_Top(numberArea->TopInitial());
+        wordsArea->show();
+    } else if (wordsArea) {
+        // The single text sits between the form's two lines.
+        wordsArea->hide();
+        numberArea->Set_Top((numberArea->TopInitial() + wordsArea->TopInitial()) / 2);
+    }
+    numberArea->ZoomChanged();
+    const TTexteNota t = TexteNota(grade, scriere);
+    numberArea->SetText(t.Cifre);
+    if (wordsArea)
+        wordsArea->SetText(t.Litere);
 }

@@ -17,6 +17,24 @@ TMod ModDinText(const QString &mod);
 // any other kind gives an empty text.
 QString GradeWords(int n, int kind);
 
+// How a grade prints in a pair of areas: the display mode of its role and the letter case.
+struct TScriereNota
+{
+    NoteInLitere::TMod Mod = NoteInLitere::Nota;
+    bool LitereMari = false;
+    // The mode of the role and the case from the user's settings, read once (a print run reads them
+    // once for every page); a mode needing a second area becomes NotaProcent without one.
+    static TScriereNota DinSetari(int role, bool cuArieLitere);
+};
+
+// The pair's texts: the figures (with the words in NotaProcent) and the words of the lower area;
+// "----" for no grade. The case rule applied.
+struct TTexteNota
+{
+    QString Cifre, Litere;
+};
+TTexteNota TexteNota(std::optional<int> grade, const TScriereNota &scriere);
+
 // Writes the grade (hundredths; none for an empty value) into the upper area in figures and,
 // by the display mode of the role's setting, in words in the same or the lower area.
 void PlaceGrade(TFormularTextArea *numberArea, TFormularTextArea *wordsArea, std::optional<int> grade, int role);
