@@ -1,9 +1,9 @@
 #include "ULinieComanda.h"
-#include "TemplateForm.h"
 #include "UAfisareErori.h"
 #include "UCampCnp.h"
 #include "UDm.h"
 #include "UEroare.h"
+#include "UCatalogDocumente.h"
 #include "UExportPdf.h"
 #include "UListaElevi.h"
 #include "UPornire.h"
@@ -190,30 +190,26 @@ int ExportaPdf(const QStringList &argumente)
     const std::optional<TArgumente> a = Citeste(argumente, gresit);
     if (!a)
         return Eroare(gresit + QLatin1Char('\n') + Folosire, ArgumenteGresite);
-    // A document the program does not know is a wrong command line; one whose layout file
-    // cannot be read is a damaged installation.
-    std::unique_ptr<TTemplate> document;
     try {
-        VerificaCodDocument(a->Document);
+        if (!PornesteDatele())
+            return BazaDeDate;
     } catch (...) {
-        return EroareaPasului(ArgumenteGresite);
+        return EroareaPasului(BazaDeDate);
     }
+    // A document the program does not know is a wrong command line; one whose layout file
+    // cannot be read is a damaged installation. The layouts are checked against the profile,
+    // so they are read once the database is open.
+    std::shared_ptr<const TDocumentFormular> document;
     try {
         document = DocumentDupaCod(a->Document);
     } catch (...) {
-        return EroareaPasului(MachetaStricata);
+        return EroareaPasului(TCatalogDocumente::Instanta().AreFisiereStricate() ? MachetaStricata : ArgumenteGresite);
     }
     QList<int> pagini;
     try {
         pagini = PaginiDupaCod(*document, a->Pagina);
     } catch (...) {
         return EroareaPasului(ArgumenteGresite);
-    }
-    try {
-        if (!PornesteDatele())
-            return BazaDeDate;
-    } catch (...) {
-        return EroareaPasului(BazaDeDate);
     }
     OpresteLaCerere(a->Fisier);
 
@@ -225,7 +221,7 @@ int ExportaPdf(const QStringList &argumente)
     }
     TRezultatTiparire r;
     try {
-        r = ::ExportaPdf(document.get(), pagini, elevi, a->Proba, a->Fisier, [&](int) {
+        r = ::ExportaPdf(document, pagini, elevi, a->Proba, a->Fisier, [&](int) {
             OpresteLaCerere(a->Fisier);
             return true;
         }, a->Strict);

@@ -10,8 +10,9 @@
 #include "UEroare.h"
 #include "UMarcajVerificare.h"
 #include "UNoteInLitere.h"
-#include "UPrintCertificatAbsolvireZEZ.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
+#include "UCatalogDocumente.h"
+#include "UCitireInBloc.h"
+#include "UUmplereFormular.h"
 #include "UPrompter.h"
 
 #include <QHBoxLayout>
@@ -23,13 +24,15 @@
 #include <QVBoxLayout>
 #include <optional>
 
-std::function<void(TFormularDePrintat *, int)> TTemplate::Tiparire;
+std::function<void(const TPaginaUmpluta &)> TTemplate::Tiparire;
 std::function<void(TTemplate *)> TTemplate::SalvarePdf;
-std::function<void(TFormularDePrintat *, int)> TTemplate::ProbaAlba;
+std::function<void(const TPaginaUmpluta &)> TTemplate::ProbaAlba;
 std::function<void(TFormularTextArea *)> TTemplate::InformatiiCamp;
 
-TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(owner)
+TTemplate::TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget *owner)
+    : QDialog(owner), m_document(std::move(document))
 {
+    Cod = m_document->Cod;
     setWindowTitle(QStringLiteral("Vizualizare inaintea imprimarii"));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
@@ -80,7 +83,7 @@ TTemplate::TTemplate(const QString &fisierMacheta, QWidget *owner) : QDialog(own
     l->addWidget(ListaConstatari);
     l->addLayout(jos);
 
-    Macheta = IncarcaMacheta(FisierMacheta(fisierMacheta), this);
+    Macheta = IncarcaMacheta(m_document->Fisier, this);
     for (const TPaginaMacheta &p : Macheta.Pagini) {
         auto *scroll = new QScrollArea;
         scroll->setWidget(p.Suprafata);
@@ -129,10 +132,15 @@ void TTemplate::Umple(int idElev)
 {
     ListaConstatari->clear();
     ListaConstatari->hide();
+    m_umplute.clear();
+    m_verificari.clear();
+    TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
     FillPreview(this, idElev);
-    for (int i = 0; i < Macheta.Pagini.size(); ++i) {
+    m_umplute = TUmplereFormular(m_document).UmpleToate(idElev);
+    for (int i = 0; i < Macheta.Pagini.size() && i < m_umplute.size(); ++i) {
         TFormularDePrintat *s = Macheta.Pagini[i].Suprafata;
-        const TVerificarePagina v = VerificaPagina(s, Macheta.Pagini[i].Titlu);
+        const TVerificarePagina v = VerificaPagina(m_umplute[i]);
+        m_verificari << v;
         TMarcajVerificare::Din(s, true)->Arata(v);
         for (const TConstatare &c : v.Constatari) {
             auto *rand = new QTreeWidgetItem(ListaConstatari, {v.Pagina, c.NumeGravitate(),
@@ -148,14 +156,10 @@ void TTemplate::Umple(int idElev)
     ListaConstatari->setVisible(ListaConstatari->topLevelItemCount() > 0);
 }
 
-QList<TVerificarePagina> TTemplate::Verificari() const
+const TPaginaUmpluta *TTemplate::UmplutaActiva() const
 {
-    QList<TVerificarePagina> r;
-    for (const TPaginaMacheta &p : Macheta.Pagini) {
-        const TMarcajVerificare *m = TMarcajVerificare::Din(p.Suprafata, false);
-        r << (m ? m->Verificare() : TVerificarePagina{p.Titlu, {}});
-    }
-    return r;
+    const int i = PaginaActiva();
+    return i < m_umplute.size() ? &m_umplute[i] : nullptr;
 }
 
 void TTemplate::ConstatareAleasa()
@@ -182,7 +186,10 @@ void TTemplate::Comanda(bool instalata, const std::function<void()> &actiune)
 
 void TTemplate::TiparesteClick()
 {
-    Comanda(bool(Tiparire), [this] { Tiparire(SuprafataActiva(), PaginaActiva()); });
+    Comanda(bool(Tiparire), [this] {
+        if (const TPaginaUmpluta *p = UmplutaActiva())
+            Tiparire(*p);
+    });
 }
 
 void TTemplate::SalveazaPdfClick()
@@ -192,7 +199,10 @@ void TTemplate::SalveazaPdfClick()
 
 void TTemplate::ProbaHartieAlbaClick()
 {
-    Comanda(bool(ProbaAlba), [this] { ProbaAlba(SuprafataActiva(), PaginaActiva()); });
+    Comanda(bool(ProbaAlba), [this] {
+        if (const TPaginaUmpluta *p = UmplutaActiva())
+            ProbaAlba(*p);
+    });
 }
 
 void TTemplate::MaresteClick()
@@ -330,12 +340,24 @@ void FillPreview(TTemplate *fereastra, int idElev)
         UmplePagina(s, idElev);
 }
 
+THandlerDocument::THandlerDocument(std::shared_ptr<const TDocumentFormular> document)
+    : THandlerFormularDePrintat(document->Titlu, document->Cod, int(document->Pagini.size())), m_document(std::move(document))
+{
+}
+
+QDialog *THandlerDocument::CreatePreview(QWidget *owner) { return new TTemplate(m_document, owner); }
+
+void THandlerDocument::FillPreview(QDialog *fereastra, int idElev) { qobject_cast<TTemplate *>(fereastra)->Umple(idElev); }
+
 void InregistreazaDocumentele()
 {
-    TListaHandlerFormularDePrintat &lista = TListaHandlerFormularDePrintat::Instanta();
     InstaleazaInformatiiCamp();
-    if (lista.Count() > 0)
-        return;
-    lista.RegisterHandler(std::make_unique<THandlerCertificatCalificareProfesionalaNivel1>());
-    lista.RegisterHandler(std::make_unique<THandlerCertificatAbsolvireZEZ>());
+    TCatalogDocumente::Uita();
+    TListaHandlerFormularDePrintat &lista = TListaHandlerFormularDePrintat::Instanta();
+    lista.Goleste();
+    for (const std::shared_ptr<const TDocumentFormular> &d : TCatalogDocumente::Instanta().Documente())
+        lista.RegisterHandler(std::make_unique<THandlerDocument>(d));
+    // A broken form is left out and said once; the others work.
+    if (!TCatalogDocumente::Instanta().Erori().isEmpty())
+        UI::Eroare(TCatalogDocumente::Instanta().Erori().join(QStringLiteral("\n\n")));
 }

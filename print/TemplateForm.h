@@ -1,10 +1,13 @@
 #pragma once
 #include "UHandlerFormular.h"
 #include "UIncarcaMachete.h"
+#include "UModelFormular.h"
+#include "UPaginaUmpluta.h"
 #include "UVerificarePagina.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QTabWidget;
@@ -18,8 +21,8 @@ class TTemplate : public QDialog
 {
     Q_OBJECT
 public:
-    // Loads the layout file of that name (beside the program).
-    TTemplate(const QString &fisierMacheta, QWidget *owner);
+    // The document's preview, its pages built from the document's layout file.
+    TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget *owner);
 
     QList<TFormularDePrintat *> Suprafete() const;
     TFormularDePrintat *SuprafataActiva() const;
@@ -31,7 +34,10 @@ public:
     // pages and one line per finding under them.
     void Umple(int idElev);
     // The checks of the pages, in page order, as the last fill found them.
-    QList<TVerificarePagina> Verificari() const;
+    QList<TVerificarePagina> Verificari() const { return m_verificari; }
+    // The pages as they print, as the last fill left them.
+    const QList<TPaginaUmpluta> &Umplute() const { return m_umplute; }
+    const std::shared_ptr<const TDocumentFormular> &Document() const { return m_document; }
 
     QTabWidget *PC;
     QTreeWidget *ListaConstatari;
@@ -39,12 +45,12 @@ public:
     TMacheta Macheta;
     QString Cod;   // the document's short name ("calificare", "zez")
 
-    // The print run of a page (0 "Fata", 1 "Verso"); set by the printing part of the program.
-    static std::function<void(TFormularDePrintat *suprafata, int pagina)> Tiparire;
+    // The print run of a filled page; set by the printing part of the program.
+    static std::function<void(const TPaginaUmpluta &pagina)> Tiparire;
     // "Salveaza PDF": the window's pages into a PDF file; set by the printing part of the program.
     static std::function<void(TTemplate *fereastra)> SalvarePdf;
-    // "Proba pe hartie alba" of a page; set by the printing part of the program.
-    static std::function<void(TFormularDePrintat *suprafata, int pagina)> ProbaAlba;
+    // "Proba pe hartie alba" of a filled page; set by the printing part of the program.
+    static std::function<void(const TPaginaUmpluta &pagina)> ProbaAlba;
     // What a click on a text area opens; set by the field information dialog.
     static std::function<void(TFormularTextArea *arie)> InformatiiCamp;
 
@@ -60,6 +66,12 @@ public Q_SLOTS:
 private:
     // A command another part of the program provides; its errors are shown.
     static void Comanda(bool instalata, const std::function<void()> &actiune);
+    // The active page as filled, when there is one.
+    const TPaginaUmpluta *UmplutaActiva() const;
+
+    std::shared_ptr<const TDocumentFormular> m_document;
+    QList<TPaginaUmpluta> m_umplute;
+    QList<TVerificarePagina> m_verificari;
 };
 
 // Puts the student's stored values into every text area of every page of the window; the
@@ -68,16 +80,18 @@ void FillPreview(TTemplate *fereastra, int idElev);
 // The same for one page.
 void UmplePagina(TFormularDePrintat *suprafata, int idElev);
 
-// The document handler of a preview window class.
-template <class TFereastra>
-class THandlerTemplate : public THandlerFormularDePrintat
+// A document's handler: its button opens its preview.
+class THandlerDocument : public THandlerFormularDePrintat
 {
 public:
-    using THandlerFormularDePrintat::THandlerFormularDePrintat;
-    QDialog *CreatePreview(QWidget *owner) override { return new TFereastra(owner); }
-    void FillPreview(QDialog *fereastra, int idElev) override { qobject_cast<TTemplate *>(fereastra)->Umple(idElev); }
+    explicit THandlerDocument(std::shared_ptr<const TDocumentFormular> document);
+    QDialog *CreatePreview(QWidget *owner) override;
+    void FillPreview(QDialog *fereastra, int idElev) override;
+
+private:
+    std::shared_ptr<const TDocumentFormular> m_document;
 };
 
-// Registers the program's documents: the qualification certificate first, then the ZEZ one,
-// which fixes the order of their buttons.
+// Registers the documents the program finds (the catalog of layout files, read again), in their
+// order, which fixes the order of their buttons.
 void InregistreazaDocumentele();

@@ -1,13 +1,11 @@
 #include "UVerificarePagina.h"
-#include "FormularDePrintat.h"
-#include "QFormularTextArea.h"
-#include "UCapabilitatiImprimanta.h"
 #include "UEditorCampCalificativ.h"
 #include "UEditorCampNota.h"
 #include "URutineComune.h"
 
-#include <QFontMetrics>
-#include <QImage>
+#include "UPaginaUmpluta.h"
+#include "UUmplereFormular.h"
+
 #include <QLocale>
 #include <cmath>
 #include <optional>
@@ -54,34 +52,16 @@ QString Mm(double mm) { return QLocale(QLocale::Romanian).toString(mm, 'f', 1); 
 struct TGrupCamp
 {
     QString Camp;
-    TFormularTextArea::TValoareUmpluta Valoare;
-    QList<TFormularTextArea *> Arii;
+    TValoareCitita Valoare;
+    QList<const TArieUmpluta *> Arii;
 };
 
 // A box of a group spreads characters Denumire2 .. Denumire2 + length - 1 of the value.
 struct TCutie
 {
-    TFormularTextArea *Arie;
+    const TArieUmpluta *Arie;
     int Pozitie, Lungime;
 };
-
-std::optional<TCutie> Cutie(TFormularTextArea *a)
-{
-    bool ok = false;
-    const int p = a->Denumire2().toInt(&ok);
-    if (a->Denumire2().isEmpty() || !ok || p < 1)
-        return std::nullopt;
-    const int l = a->Denumire3().isEmpty() ? 1 : a->Denumire3().toInt();
-    return TCutie{a, p, std::max(0, l)};
-}
-
-QStringList Nume(const QList<TFormularTextArea *> &arii)
-{
-    QStringList r;
-    for (const TFormularTextArea *a : arii)
-        r << a->objectName();
-    return r;
-}
 
 bool TreisprezeceCifre(const QString &v)
 {
@@ -96,18 +76,18 @@ bool TreisprezeceCifre(const QString &v)
 class TVerificare
 {
 public:
-    explicit TVerificare(TVerificarePagina &r) : m_r(r) {}
+    TVerificare(const TPaginaUmpluta &p, TVerificarePagina &r) : m_p(p), m_r(r) {}
 
     void Camp(const TGrupCamp &g)
     {
         const QString &v = g.Valoare.Valoare;
         const QString &tip = g.Valoare.Tip;
         const bool gol = v.trimmed().isEmpty();
-        QList<TFormularTextArea *> vizibile;
-        for (TFormularTextArea *a : g.Arii)
-            if (!a->isHidden())
+        QList<const TArieUmpluta *> vizibile;
+        for (const TArieUmpluta *a : g.Arii)
+            if (!a->Ascunsa)
                 vizibile << a;
-        const QList<TFormularTextArea *> &pentruNota = vizibile.isEmpty() ? g.Arii : vizibile;
+        const QList<const TArieUmpluta *> &pentruNota = vizibile.isEmpty() ? g.Arii : vizibile;
         const QString calificative = TEditorCampCalificativ::Calificative().join(QStringLiteral(", "));
 
         if (!gol && tip == QLatin1String("NOTA") && !TEditorCampNota::EsteNotaValida(v))
@@ -124,9 +104,13 @@ public:
                    Citat(v) + QStringLiteral(" nu este un calificativ cunoscut (%1).").arg(calificative));
 
         QList<TCutie> cutii;
-        for (TFormularTextArea *a : g.Arii)
-            if (const std::optional<TCutie> c = Cutie(a))
-                cutii << *c;
+        for (const TArieUmpluta *a : g.Arii) {
+            const TArieFormular &m = m_p.Model(*a);
+            bool ok = false;
+            const int poz = m.Denumire2.toInt(&ok);
+            if (!m.Denumire2.isEmpty() && ok && poz >= 1)
+                cutii << TCutie{a, poz, m.Denumire3.isEmpty() ? 1 : std::max(0, m.Denumire3.toInt())};
+        }
         bool cnpInCutii = false;
         if (!cutii.isEmpty() && !gol)
             cnpInCutii = Cutii(g, cutii);
@@ -135,40 +119,25 @@ public:
                    Citat(v) + QStringLiteral(" nu este un cod numeric personal valid (data nasterii sau cifra de "
                                              "control nu se potrivesc)."));
 
-        const bool necesar = std::any_of(g.Arii.begin(), g.Arii.end(), [](const TFormularTextArea *a) { return a->Necesar(); });
+        const bool necesar = std::any_of(g.Arii.begin(), g.Arii.end(), [this](const TArieUmpluta *a) { return m_p.Model(*a).Necesar; });
         if (necesar && gol)
             Adauga(TConstatare::Avertisment, g, g.Arii, QStringLiteral("nu este completat, dar certificatul il cere."));
     }
 
-    // A text the fit on paper shrinks below a readable size.
-    void Marime(TFormularTextArea *a)
+    // A text the fit shrinks below a readable size.
+    void Marime(const TArieUmpluta &a)
     {
-        if (qobject_cast<TFormularGraphic *>(a) || a->EffectiveText().trimmed().isEmpty() || m_cuEroare.contains(a))
+        if (m_cuEroare.contains(&a) || a.Ascunsa || Lizibilitate::Lizibil(a))
             return;
-        // The fit shrinks one pixel at a time; as the width grows with the cell, a text that fits at
-        // the smallest readable cell ends at or above it, and only the others need the whole search.
-        const std::optional<TFormularTextArea::TTextTiparit> s = a->MasoaraTiparit(Referinta(), Dispozitiv(), 0, 0, false);
-        if (!s)
-            return;
-        const int latime = s->Right - s->Left + 1;
-        const auto incape = [&](const QFont &f) { return QFontMetrics(f, Dispozitiv()).horizontalAdvance(s->Parametri.Text) <= latime; };
-        if (incape(s->Font))
-            return;
-        const int prag = int(std::ceil(std::max(VerificarePagina::CelulaMinimaMm * PixeliPeMm,
-                                                VerificarePagina::FractiuneMinima * s->CelulaInitiala)));
-        if (prag <= s->CelulaInitiala && incape(TFormularTextArea::FontCelula(s->Parametri, prag, Dispozitiv())))
-            return;
-        const std::optional<TFormularTextArea::TTextTiparit> t = a->MasoaraTiparit(Referinta(), Dispozitiv(), 0, 0);
-        const double mm = t->Celula / PixeliPeMm, initial = t->CelulaInitiala / PixeliPeMm;
         TGrupCamp g;
-        g.Camp = a->ValoareUmpluta().Umpluta ? a->Denumire1() : QString();
-        g.Valoare = a->ValoareUmpluta();
+        g.Camp = a.Valoare.Umpluta ? m_p.Model(a).Denumire1 : QString();
+        g.Valoare = a.Valoare;
         if (!g.Valoare.Umpluta)
-            g.Valoare.Valoare = a->EffectiveText();
-        Adauga(TConstatare::Avertisment, g, {a},
+            g.Valoare.Valoare = a.Text;
+        Adauga(TConstatare::Avertisment, g, {&a},
                QStringLiteral("textul %1 nu incape in zona lui: s-ar tipari cu litere de %2 mm in loc de %3 mm, greu de "
                               "citit.")
-                   .arg(Citat(a->EffectiveText()), Mm(mm), Mm(initial)));
+                   .arg(Citat(a.Text), Mm(a.CelulaMm()), Mm(a.CelulaInitialaMm())));
     }
 
 private:
@@ -176,7 +145,7 @@ private:
     bool Cutii(const TGrupCamp &g, const QList<TCutie> &cutii)
     {
         const QString &v = g.Valoare.Valoare;
-        QList<TFormularTextArea *> arii;
+        QList<const TArieUmpluta *> arii;
         int ultima = 0;
         for (const TCutie &c : cutii) {
             arii << c.Arie;
@@ -188,13 +157,19 @@ private:
                                   .arg(v.size())
                                   .arg(ultima));
         for (const TCutie &c : cutii) {
-            const QString p = c.Arie->Pretiparit();
-            if (p.isEmpty() || v.startsWith(p))
+            const QString p = m_p.Model(*c.Arie).Pretiparit;
+            if (p.isEmpty())
                 continue;
             const QString citit = p + v.mid(c.Pozitie - 1, c.Lungime);
-            Adauga(TConstatare::Eroare, g, {c.Arie},
-                   Citat(v) + QStringLiteral(" nu incepe cu %1, tiparit deja pe formular: pe certificat s-ar citi %2.")
-                                  .arg(Citat(p), Citat(citit)));
+            if (!v.startsWith(p))
+                Adauga(TConstatare::Eroare, g, {c.Arie},
+                       Citat(v) + QStringLiteral(" nu incepe cu %1, tiparit deja pe formular: pe certificat s-ar citi %2.")
+                                      .arg(Citat(p), Citat(citit)));
+            else if (v.size() < c.Pozitie + c.Lungime - 1)
+                Adauga(TConstatare::Eroare, g, {c.Arie},
+                       Citat(v) + QStringLiteral(" este doar ce formularul are deja tiparit (%1): casuta de dupa ar ramane "
+                                                 "goala si pe certificat s-ar citi %2.")
+                                      .arg(Citat(p), Citat(citit)));
         }
         if (g.Valoare.Tip != QLatin1String("CNP"))
             return false;
@@ -209,12 +184,13 @@ private:
         return true;
     }
 
-    void Adauga(TConstatare::TGravitate gr, const TGrupCamp &g, const QList<TFormularTextArea *> &arii,
+    void Adauga(TConstatare::TGravitate gr, const TGrupCamp &g, const QList<const TArieUmpluta *> &arii,
                 const QString &mesaj)
     {
         TConstatare c;
         c.Gravitate = gr;
-        c.Arii = Nume(arii);
+        for (const TArieUmpluta *a : arii)
+            c.Arii << m_p.Model(*a).Nume;
         c.Camp = g.Camp;
         c.Eticheta = Eticheta(g.Valoare.Eticheta);
         c.TextBrut = g.Valoare.Valoare;
@@ -224,54 +200,32 @@ private:
             m_cuEroare << arii;
     }
 
-    // The text is measured as on an A4 landscape sheet at 1200 dots per inch, the resolution of
-    // the PDF export; a printer's own resolution changes the cell by less than a pixel of its own.
-    static constexpr double Dpi = 1200;
-    static constexpr double PixeliPeMm = Dpi / 25.4;
-    static const TCapabilitatiImprimanta &Referinta()
-    {
-        static const QRect hartie(0, 0, int(297 * PixeliPeMm), int(210 * PixeliPeMm));
-        static const TCapabilitatiImprimanta cap = TCapabilitatiImprimanta::DinDreptunghiuri(hartie, hartie, Dpi, Dpi);
-        return cap;
-    }
-    static QPaintDevice *Dispozitiv()
-    {
-        static QImage img = [] {
-            QImage i(1, 1, QImage::Format_RGB32);
-            i.setDotsPerMeterX(qRound(Dpi / 0.0254));
-            i.setDotsPerMeterY(qRound(Dpi / 0.0254));
-            return i;
-        }();
-        return &img;
-    }
-
+    const TPaginaUmpluta &m_p;
     TVerificarePagina &m_r;
-    QList<TFormularTextArea *> m_cuEroare;
+    QList<const TArieUmpluta *> m_cuEroare;
 };
 
 } // namespace
 
-TVerificarePagina VerificaPagina(const TFormularDePrintat *pagina, const QString &titlu)
+TVerificarePagina VerificaPagina(const TPaginaUmpluta &pagina)
 {
     TVerificarePagina r;
-    r.Pagina = titlu;
-    if (!pagina)
-        return r;
+    r.Pagina = pagina.Titlu();
     QList<TGrupCamp> grupuri;
-    for (TFormularTextArea *a : pagina->TextAreas()) {
-        if (!a->ValoareUmpluta().Umpluta)
+    for (const TArieUmpluta &a : pagina.Arii) {
+        if (!a.Valoare.Umpluta)
             continue;
-        const QString camp = a->Denumire1().toUpper();
-        auto it = std::find_if(grupuri.begin(), grupuri.end(), [&](const TGrupCamp &g) { return g.Camp.toUpper() == camp; });
+        const QString &cod = pagina.Model(a).Denumire1;
+        auto it = std::find_if(grupuri.begin(), grupuri.end(), [&](const TGrupCamp &g) { return g.Camp.compare(cod, Qt::CaseInsensitive) == 0; });
         if (it == grupuri.end())
-            grupuri.append({a->Denumire1(), a->ValoareUmpluta(), {a}});
+            grupuri.append({cod, a.Valoare, {&a}});
         else
-            it->Arii << a;
+            it->Arii << &a;
     }
-    TVerificare v(r);
+    TVerificare v(pagina, r);
     for (const TGrupCamp &g : grupuri)
         v.Camp(g);
-    for (TFormularTextArea *a : pagina->TextAreas())
+    for (const TArieUmpluta &a : pagina.Arii)
         v.Marime(a);
     return r;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class TFormularDePrintat;
+struct TPaginaUmpluta;
 
 // One thing the check of a page found: an error when the page would print something other than
 // what is stored, a warning when the certificate may be wrong or hard to read.
@@ -36,19 +36,11 @@ struct TVerificarePagina
     QList<TConstatare> De(TConstatare::TGravitate g) const;
 };
 
-namespace VerificarePagina {
-// On paper, a text the fit shrinks below this cell height (mm) is hard to read. The smallest
-// font the layouts draw with is 2.5 mm (the grade words), so 2 mm is a shrink below any size
-// the forms were designed for.
-constexpr double CelulaMinimaMm = 2.0;
-// A text kept under this part of the cell it starts from no longer matches its neighbours.
-constexpr double FractiuneMinima = 0.6;
-} // namespace VerificarePagina
-
-// The check of a page as the fill left it, before it prints:
+// The check of a filled page before it prints:
 // errors: a grade or qualifier field whose text is neither a valid grade nor a known qualifier;
 //   a value longer than its boxes; a value that does not begin with what the form has pre-printed
-//   before its box; a CNP box group fed with a value that is not 13 digits;
+//   before its box, or that is nothing but it (the box would stay blank); a CNP box group fed with
+//   a value that is not 13 digits;
 // warnings: a CNP that fails the check of its digits; an empty field the certificate needs
-//   (areas marked Necesar in the layout); a text that the fit on paper shrinks below a readable size.
-TVerificarePagina VerificaPagina(const TFormularDePrintat *pagina, const QString &titlu);
+//   (areas marked Necesar in the layout); a text that the fit shrinks below a readable size.
+TVerificarePagina VerificaPagina(const TPaginaUmpluta &pagina);

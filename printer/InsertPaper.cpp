@@ -264,7 +264,7 @@ void TInsertPaperForm::OkClick()
 
 // ---------------------------------------------------------------- print run
 
-void PrintPage(TFormularDePrintat *suprafata, int pagina) { PrintPage(suprafata, pagina, ImprimantaCurenta()); }
+void PrintPage(const TPaginaUmpluta &pagina) { PrintPage(pagina, ImprimantaCurenta()); }
 
 namespace {
 const QString MesajNepregatita = QStringLiteral("Configureaza imprimanta: imprimanta nu a fost pregatita pentru "
@@ -331,32 +331,27 @@ QString TitluLucrare(int pagina)
                        : QStringLiteral("Diploma de examen national - fata");
 }
 
-void PrintPage(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
-               const std::optional<QMarginsF> &neimprimabilMm)
+void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm)
 {
-    if (!AcceptaPaginaDeTiparit(suprafata))
+    if (!AcceptaPaginaDeTiparit(pagina))
         return;
-    const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina, imprimanta);
+    const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina.Pagina, imprimanta);
     if (!c)
         return;
-    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
-    lucrare.Tipareste(suprafata, *c);
+    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina.Pagina), neimprimabilMm);
+    lucrare.Tipareste(pagina, *c);
 }
 
-void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina)
-{
-    TiparesteProbaAlba(suprafata, pagina, ImprimantaCurenta());
-}
+void TiparesteProbaAlba(const TPaginaUmpluta &pagina) { TiparesteProbaAlba(pagina, ImprimantaCurenta()); }
 
-void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
-                        const std::optional<QMarginsF> &neimprimabilMm)
+void TiparesteProbaAlba(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm)
 {
-    if (!AcceptaPaginaDeTiparit(suprafata))
+    if (!AcceptaPaginaDeTiparit(pagina))
         return;
-    const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina, imprimanta, IndicatieHartieAlba);
+    const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina.Pagina, imprimanta, IndicatieHartieAlba);
     if (!c)
         return;
-    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina) + QStringLiteral(" - proba pe hartie alba"),
+    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina.Pagina) + QStringLiteral(" - proba pe hartie alba"),
                              neimprimabilMm);
-    lucrare.TiparesteProbaAlba(suprafata, *c);
+    lucrare.TiparesteProbaAlba(pagina, *c);
 }

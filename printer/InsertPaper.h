@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
-class TFormularDePrintat;
+struct TPaginaUmpluta;
 
 // What the paper prompt's picture shows: the printer of the prepared feed type with the blank
 // certificate on it, the named side where the wizard's arrow was, turned by 180 degrees when
@@ -98,15 +98,14 @@ QString TitluLucrare(int pagina);
 
 // "Proba pe hartie alba" of a preview window for its page: the page on plain paper with its
 // calibration, over the faint outline of the form's boxes and areas (TLucrareTiparire).
-void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina);
-void TiparesteProbaAlba(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
+void TiparesteProbaAlba(const TPaginaUmpluta &pagina);
+void TiparesteProbaAlba(const TPaginaUmpluta &pagina, QPrinter &imprimanta,
                         const std::optional<QMarginsF> &neimprimabilMm = {});
 inline const QString IndicatieHartieAlba =
     QStringLiteral("Pentru proba puneti o coala alba A4 in locul diplomei, asezata la fel. Tineti apoi foaia tiparita "
                    "peste o diploma goala, in fata unei lumini: fiecare valoare trebuie sa stea in casuta ei.");
 
-// "Tipareste" of a preview window for its page (0 "Fata", 1 "Verso").
-void PrintPage(TFormularDePrintat *suprafata, int pagina);
+// "Tipareste" of a preview window for its page as it is filled.
+void PrintPage(const TPaginaUmpluta &pagina);
 // The same on a printer chosen by the caller (a PDF printer in tests).
-void PrintPage(TFormularDePrintat *suprafata, int pagina, QPrinter &imprimanta,
-               const std::optional<QMarginsF> &neimprimabilMm = {});
+void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm = {});

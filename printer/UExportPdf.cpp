@@ -1,29 +1,26 @@
 #include "UExportPdf.h"
 #include "InsertPaper.h"
-#include "TemplateForm.h"
 #include "UAfisareErori.h"
+#include "UCatalogDocumente.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
 #include "UEroare.h"
-#include "UHandlerFormular.h"
 #include "ULucrareTiparire.h"
-#include "UPrintCertificatAbsolvireZEZ.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
+#include "UUmplereFormular.h"
 #include "UVerificareTiparire.h"
 
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-void TiparestePaginile(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini, TLucrareTiparire &lucrare,
-                       bool proba)
+void TiparestePaginile(const QList<TPaginaUmpluta> &umplute, const QList<TPaginaDeTiparit> &pagini,
+                       TLucrareTiparire &lucrare, bool proba)
 {
-    const QList<TFormularDePrintat *> suprafete = fereastra->Suprafete();
-    for (const TPaginaDeTiparit &p : pagini)
-        lucrare.Tipareste(suprafete.at(p.Index), p.Calibrare, proba);
+    for (int i = 0; i < umplute.size() && i < pagini.size(); ++i)
+        lucrare.Tipareste(umplute[i], pagini[i].Calibrare, proba);
 }
 
-TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini,
+TRezultatTiparire TiparesteElevii(TUmplereFormular &umplere, const QList<TPaginaDeTiparit> &pagini,
                                   const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
                                   const std::function<bool(int)> &continua, bool strict, bool opresteLaRefuz)
 {
@@ -35,7 +32,7 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
     for (const TPaginaDeTiparit &p : pagini)
         indexuri << p.Index;
     for (int id : elevi) {
-        const TVerificareElev v = VerificaElevul(fereastra, indexuri, id);
+        const TVerificareElev v = VerificaElevul(umplere, indexuri, id);
         const bool refuzat = v.Refuzat(strict);
         if (refuzat) {
             QStringList motive = v.Linii(TConstatare::Eroare);
@@ -45,7 +42,7 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
         } else {
             for (const QString &a : v.Linii(TConstatare::Avertisment))
                 r.Avertismente << TEsecElev{id, a};
-            TiparestePaginile(fereastra, pagini, lucrare, proba);
+            TiparestePaginile(v.Umplute, pagini, lucrare, proba);
             r.Pagini += int(pagini.size());
         }
         ++r.Elevi;
@@ -57,14 +54,14 @@ TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTip
     return r;
 }
 
-TFisierPdf::TFisierPdf(const QString &fisier, const QString &titlu)
+TFisierPdf::TFisierPdf(const QString &fisier, const QString &titlu, const QSizeF &hartieMm)
     : m_nume(QDir::toNativeSeparators(fisier)), m_fisier(std::make_unique<QSaveFile>(fisier))
 {
     if (!m_fisier->open(QIODevice::WriteOnly))
         throw EEroare(QStringLiteral("Nu pot scrie fisierul %1. Verificati ca dosarul exista si ca aveti drept de "
                                      "scriere in el.").arg(m_nume));
     m_pdf = std::make_unique<QPdfWriter>(m_fisier.get());
-    m_lucrare = std::make_unique<TLucrareTiparire>(*m_pdf, titlu, m_nume);
+    m_lucrare = std::make_unique<TLucrareTiparire>(*m_pdf, titlu, m_nume, hartieMm);
 }
 
 TFisierPdf::~TFisierPdf()
@@ -99,72 +96,50 @@ QString TitluPagini(const QList<int> &pagini)
     return pagini.size() == 1 ? TitluLucrare(pagini.first()) : QStringLiteral("Diploma de examen national");
 }
 
-TRezultatTiparire ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, const QList<int> &elevi, bool proba,
-                             const QString &fisier, const std::function<bool(int)> &continua, bool strict)
+TRezultatTiparire ExportaPdf(const std::shared_ptr<const TDocumentFormular> &document, const QList<int> &pagini,
+                             const QList<int> &elevi, bool proba, const QString &fisier,
+                             const std::function<bool(int)> &continua, bool strict)
 {
     const QList<TPaginaDeTiparit> calibrate = PaginiCalibrate(pagini);
-    TFisierPdf pdf(fisier, TitluPagini(pagini));
-    const TRezultatTiparire r = TiparesteElevii(fereastra, calibrate, elevi, pdf.Lucrare(), proba, continua, strict);
+    TFisierPdf pdf(fisier, TitluPagini(pagini), document->Pagini.value(pagini.value(0)).Hartie);
+    TUmplereFormular umplere(document);
+    const TRezultatTiparire r = TiparesteElevii(umplere, calibrate, elevi, pdf.Lucrare(), proba, continua, strict);
     if (r.Pagini > 0)
         pdf.Salveaza();
     return r;
 }
 
-void ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, bool proba, const QString &fisier)
+void ExportaPdf(const QList<TPaginaUmpluta> &umplute, bool proba, const QString &fisier)
 {
+    QList<int> pagini;
+    for (const TPaginaUmpluta &p : umplute)
+        pagini << p.Pagina;
     const QList<TPaginaDeTiparit> calibrate = PaginiCalibrate(pagini);
-    TFisierPdf pdf(fisier, TitluPagini(pagini));
-    TiparestePaginile(fereastra, calibrate, pdf.Lucrare(), proba);
+    TFisierPdf pdf(fisier, TitluPagini(pagini), umplute.isEmpty() ? QSizeF(297, 210) : umplute.first().Model().Hartie);
+    TiparestePaginile(umplute, calibrate, pdf.Lucrare(), proba);
     pdf.Salveaza();
 }
 
-namespace {
-struct TDocument
-{
-    const QString &Cod;
-    std::unique_ptr<TTemplate> (*Creeaza)();
-};
-const TDocument Documente[] = {
-    {TPrintCertificatAbsolvireZEZ::CodDocument, [] { return std::unique_ptr<TTemplate>(new TPrintCertificatAbsolvireZEZ); }},
-    {TPrintCertificatCalificareProfesionalaNivel1::CodDocument,
-     [] { return std::unique_ptr<TTemplate>(new TPrintCertificatCalificareProfesionalaNivel1); }},
-};
-} // namespace
+QStringList CoduriDocumente() { return TCatalogDocumente::Instanta().Coduri(); }
 
-QStringList CoduriDocumente()
+std::shared_ptr<const TDocumentFormular> DocumentDupaCod(const QString &cod)
 {
-    QStringList r;
-    for (const TDocument &d : Documente)
-        r << d.Cod;
-    return r;
+    return TCatalogDocumente::Instanta().DupaCod(cod);
 }
 
-void VerificaCodDocument(const QString &cod)
+QList<int> PaginiDupaCod(const TDocumentFormular &document, const QString &cod)
 {
-    if (!CoduriDocumente().contains(cod))
-        throw EEroare(QStringLiteral("Document necunoscut: \"%1\". Documentele sunt: %2.")
-                          .arg(cod, CoduriDocumente().join(QStringLiteral(", "))));
-}
-
-std::unique_ptr<TTemplate> DocumentDupaCod(const QString &cod)
-{
-    VerificaCodDocument(cod);
-    for (const TDocument &d : Documente)
-        if (cod == d.Cod)
-            return d.Creeaza();
-    return {};
-}
-
-QList<int> PaginiDupaCod(const TTemplate &fereastra, const QString &cod)
-{
-    const int n = int(fereastra.Suprafete().size());
+    const int n = int(document.Pagini.size());
     if (cod == QLatin1String("toate")) {
         QList<int> r;
         for (int i = 0; i < n; ++i)
             r << i;
         return r;
     }
-    const int p = cod == QLatin1String("fata") ? 0 : cod == QLatin1String("verso") ? 1 : -1;
+    int p = cod == QLatin1String("fata") ? 0 : cod == QLatin1String("verso") ? 1 : -1;
+    for (int i = 0; i < n && p < 0; ++i)
+        if (document.Pagini[i].Titlu.compare(cod, Qt::CaseInsensitive) == 0)
+            p = i;
     if (p < 0)
         throw EEroare(QStringLiteral("Pagina necunoscuta: \"%1\". Paginile sunt: fata, verso, toate.").arg(cod));
     if (p >= n)

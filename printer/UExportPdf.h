@@ -1,5 +1,7 @@
 #pragma once
 #include "UAllStuffReg.h"
+#include "UModelFormular.h"
+#include "UPaginaUmpluta.h"
 
 #include <QList>
 #include <QString>
@@ -9,9 +11,9 @@
 class QPdfWriter;
 class QSaveFile;
 class TLucrareTiparire;
-class TTemplate;
+class TUmplereFormular;
 
-// A page of a document (its tab index: 0 "Fata", 1 "Verso") with the calibration it prints with.
+// A page of a document (its index: 0 "Fata", 1 "Verso") with the calibration it prints with.
 struct TPaginaDeTiparit
 {
     int Index = 0;
@@ -33,17 +35,17 @@ struct TRezultatTiparire
     bool Oprit = false;          // stopped before the last student
 };
 
-// The given pages of the window as it is filled now, on the job's next pages.
-void TiparestePaginile(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini, TLucrareTiparire &lucrare,
-                       bool proba);
+// Filled pages on the job's next pages, each with the calibration of its page.
+void TiparestePaginile(const QList<TPaginaUmpluta> &umplute, const QList<TPaginaDeTiparit> &pagini,
+                       TLucrareTiparire &lucrare, bool proba);
 
-// For every student in turn: one fill of the window and the check of its pages, then the pages
-// on the job; the values are read in one pass for the whole run. A student whose fill fails or
+// For every student in turn: the fill of the pages and their check, then the pages on the job;
+// the values are read in one pass for the whole run. A student whose fill fails or
 // whose pages have errors (strict: warnings too) gets no page and is listed, the pages staying
 // paired; the rest still print. continua(students done) is asked after every student; false
 // stops the run there. opresteLaRefuz: a refused student stops the run instead (the backs of a
 // stack of printed fronts: skipping one would put every later back on the wrong sheet).
-TRezultatTiparire TiparesteElevii(TTemplate *fereastra, const QList<TPaginaDeTiparit> &pagini,
+TRezultatTiparire TiparesteElevii(TUmplereFormular &umplere, const QList<TPaginaDeTiparit> &pagini,
                                   const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
                                   const std::function<bool(int)> &continua = {}, bool strict = false,
                                   bool opresteLaRefuz = false);
@@ -54,7 +56,7 @@ class TFisierPdf
 {
 public:
     // Raises EEroare when the file cannot be written there.
-    TFisierPdf(const QString &fisier, const QString &titlu);
+    TFisierPdf(const QString &fisier, const QString &titlu, const QSizeF &hartieMm = QSizeF(297, 210));
     ~TFisierPdf();
     TFisierPdf(const TFisierPdf &) = delete;
     TFisierPdf &operator=(const TFisierPdf &) = delete;
@@ -74,21 +76,21 @@ QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini);
 // The title of a PDF or a job holding these pages.
 QString TitluPagini(const QList<int> &pagini);
 
-// The PDF of the window's pages, exactly as the print run places them with the stored
-// calibration, for every student in turn (one fill each, one file for the run); proba draws
-// the blank form's scan under the text. The file is written only when a page was printed.
-// Raises EEroare when the file cannot be written.
-TRezultatTiparire ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, const QList<int> &elevi, bool proba,
-                             const QString &fisier, const std::function<bool(int)> &continua = {},
-                             bool strict = false);
-// The same for the window as it is filled now.
-void ExportaPdf(TTemplate *fereastra, const QList<int> &pagini, bool proba, const QString &fisier);
+// The PDF of the document's pages, exactly as the print run places them with the stored
+// calibration, for every student in turn (one file for the run); proba draws the blank form's
+// scan under the text. The file is written only when a page was printed. Raises EEroare when the
+// file cannot be written.
+TRezultatTiparire ExportaPdf(const std::shared_ptr<const TDocumentFormular> &document, const QList<int> &pagini,
+                             const QList<int> &elevi, bool proba, const QString &fisier,
+                             const std::function<bool(int)> &continua = {}, bool strict = false);
+// The same for pages already filled (a preview's).
+void ExportaPdf(const QList<TPaginaUmpluta> &umplute, bool proba, const QString &fisier);
 
-// The documents by the short names of the command line: "zez", "calificare".
+// The documents by their short names ("zez", "calificare"...), as the command line knows them.
 QStringList CoduriDocumente();
-// EEroare naming the documents when the code is none of them.
-void VerificaCodDocument(const QString &cod);
-// The document's window, its layout file read (EEroare naming the file when it is missing or damaged).
-std::unique_ptr<TTemplate> DocumentDupaCod(const QString &cod);
-// "fata", "verso" or "toate" (every page of the document); EEroare for a page it has not.
-QList<int> PaginiDupaCod(const TTemplate &fereastra, const QString &cod);
+// The document of that code; EEroare naming the documents when it is none of them, or the broken
+// layout files when there are any.
+std::shared_ptr<const TDocumentFormular> DocumentDupaCod(const QString &cod);
+// "fata", "verso" (or a page's own title) or "toate" (every page of the document); EEroare for a
+// page it has not.
+QList<int> PaginiDupaCod(const TDocumentFormular &document, const QString &cod);

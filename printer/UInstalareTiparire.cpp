@@ -8,9 +8,9 @@
 
 void InstaleazaTiparirea()
 {
-    TTemplate::Tiparire = [](TFormularDePrintat *suprafata, int pagina) { PrintPage(suprafata, pagina); };
+    TTemplate::Tiparire = [](const TPaginaUmpluta &pagina) { PrintPage(pagina); };
     TTemplate::SalvarePdf = [](TTemplate *fereastra) { SalveazaPdf(fereastra); };
-    TTemplate::ProbaAlba = [](TFormularDePrintat *suprafata, int pagina) { TiparesteProbaAlba(suprafata, pagina); };
+    TTemplate::ProbaAlba = [](const TPaginaUmpluta &pagina) { TiparesteProbaAlba(pagina); };
     TListaElevi::TiparireSelectati = [](TListaElevi *lista) { TiparesteSelectati(lista); };
     TListaElevi::SalvarePdfSelectati = [](TListaElevi *lista) { SalveazaPdfSelectati(lista); };
     TListaElevi::RegistruTipariri = [](TListaElevi *lista) { ArataRegistrulTiparirilor(lista); };

@@ -1,20 +1,13 @@
 #include "ULucrareTiparire.h"
-#include "FormularDePrintat.h"
-#include "QFormularTextArea.h"
-#include "TemplateForm.h"
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
+#include "URandarePagina.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-
-namespace {
-const QPageLayout A4Culcat(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                           QPageLayout::Millimeter);
-}
 
 void SetupPrinterPage(QPrinter &imprimanta, bool portrait)
 {
@@ -37,11 +30,12 @@ TLucrareTiparire::TLucrareTiparire(QPrinter &imprimanta, bool portrait, const QS
     m_dc.emplace(TContextImprimanta{m_painter, TCapabilitatiImprimanta::DinImprimanta(imprimanta, neimprimabilMm)});
 }
 
-TLucrareTiparire::TLucrareTiparire(QPdfWriter &pdf, const QString &titlu, const QString &fisier)
+TLucrareTiparire::TLucrareTiparire(QPdfWriter &pdf, const QString &titlu, const QString &fisier, const QSizeF &hartieMm)
 {
     m_destinatie = fisier;
-    pdf.setResolution(1200);
-    pdf.setPageLayout(A4Culcat);
+    // The grid every fit is made on: a page drawn on it is drawn dot for dot.
+    pdf.setResolution(int(TGrilaReferinta::Dpi));
+    pdf.setPageLayout(TGrilaReferinta::Layout(hartieMm));
     pdf.setTitle(titlu);
     pdf.setCreator(QStringLiteral("Certavo"));
     Incepe(pdf, titlu);
@@ -73,38 +67,49 @@ TContextImprimanta &TLucrareTiparire::PaginaNoua()
     return *m_dc;
 }
 
-void TLucrareTiparire::Tipareste(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare, bool proba)
+void TLucrareTiparire::Deseneaza(const TPaginaUmpluta &pagina, const TOptiuniRandare &o)
+{
+    TContextImprimanta &dc = PaginaNoua();
+    m_painter.save();
+    // Everything is placed from the paper's corner, whatever the printer cannot reach.
+    m_painter.translate(dc.Cap.OrigineHartie);
+    RandarePagina::Deseneaza(m_painter, pagina, dc.Cap.PixeliPeMmX(), o);
+    m_painter.restore();
+}
+
+void TLucrareTiparire::Tipareste(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare, bool proba)
 {
     // In the register before the page starts: a register that cannot be written stops the job
     // before this sheet moves, so no certificate comes out unrecorded.
-    Inregistreaza(suprafata, proba ? TModTiparire::Proba : m_imprimanta ? TModTiparire::Imprimanta : TModTiparire::Pdf);
-    TContextImprimanta &dc = PaginaNoua();
-    // A proof is read on screen or on plain paper: always upright, whatever the page's turn.
-    const bool rotit = calibrare.Rotit && !proba;
-    if (proba)
-        suprafata->PrintBkImage(dc, false);
-    suprafata->PrintOnPrinter(dc, rotit, DirectorModificariImplicit(), calibrare.Stanga, calibrare.Sus);
+    Inregistreaza(pagina, proba ? TModTiparire::Proba : m_imprimanta ? TModTiparire::Imprimanta : TModTiparire::Pdf);
+    TOptiuniRandare o;
+    // A proof is read on screen or on plain paper: always upright, the scan where the margins
+    // put the form, so every value shows in its box.
+    o.Asezare = {calibrare.Stanga, calibrare.Sus, calibrare.Rotit && !proba, true};
+    o.Fundal = proba;
+    Deseneaza(pagina, o);
 }
 
-void TLucrareTiparire::TiparesteProbaAlba(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare)
+void TLucrareTiparire::TiparesteProbaAlba(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare)
 {
-    Inregistreaza(suprafata, TModTiparire::Proba);
-    TContextImprimanta &dc = PaginaNoua();
-    suprafata->PrintContur(dc, calibrare.Rotit, calibrare.Stanga, calibrare.Sus);
-    suprafata->PrintOnPrinter(dc, calibrare.Rotit, DirectorModificariImplicit(), calibrare.Stanga, calibrare.Sus);
+    Inregistreaza(pagina, TModTiparire::Proba);
+    TOptiuniRandare o;
+    o.Asezare = {calibrare.Stanga, calibrare.Sus, calibrare.Rotit, true};
+    o.Fundal = true;
+    o.OpacitateFundal = RandarePagina::OpacitateFundalContur;
+    o.Contur = true;
+    Deseneaza(pagina, o);
 }
 
-void TLucrareTiparire::Inregistreaza(TFormularDePrintat *suprafata, TModTiparire mod)
+void TLucrareTiparire::Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire mod)
 {
-    auto *fereastra = qobject_cast<TTemplate *>(suprafata->window());
-    const TVariabileFormular *v = fereastra ? TVariabileFormular::Din(fereastra, false) : nullptr;
-    if (!DM || !v || v->IdElev < 0 || fereastra->Cod.isEmpty())
+    if (!DM || pagina.IdElev < 0 || !pagina.Document)
         return;
     TTiparire t;
-    t.IdElev = v->IdElev;
-    t.NumeElev = NumeElev(v->IdElev);
-    t.Document = fereastra->Cod;
-    t.Pagina = int(fereastra->Suprafete().indexOf(suprafata));
+    t.IdElev = pagina.IdElev;
+    t.NumeElev = NumeElev(pagina.IdElev);
+    t.Document = pagina.Document->Cod;
+    t.Pagina = pagina.Pagina;
     t.Imprimanta = m_destinatie;
     t.DataOra = QDateTime::currentDateTime();
     t.Mod = mod;

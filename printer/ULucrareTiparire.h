@@ -5,6 +5,7 @@
 
 #include <QMarginsF>
 #include <QPainter>
+#include <QSizeF>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,7 +13,8 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class TFormularDePrintat;
+struct TOptiuniRandare;
+struct TPaginaUmpluta;
 
 // The next job on this printer: full page without margins, orientation before the A4 size,
 // monochrome. The print run prints landscape, the wizard's tests portrait.
@@ -30,21 +32,22 @@ public:
     // neimprimabilMm stands for the device's unprintable margins (a PDF printer has none).
     TLucrareTiparire(QPrinter &imprimanta, bool portrait, const QString &titlu,
                      const std::optional<QMarginsF> &neimprimabilMm = {});
-    // A4 landscape, without margins, like the print run's printer. fisier: the name the
-    // register gives the PDF.
-    TLucrareTiparire(QPdfWriter &pdf, const QString &titlu, const QString &fisier = {});
+    // Sheets of that size (A4 landscape, like the print run's printer, unless a form says
+    // otherwise), without margins. fisier: the name the register gives the PDF.
+    TLucrareTiparire(QPdfWriter &pdf, const QString &titlu, const QString &fisier = {},
+                     const QSizeF &hartieMm = QSizeF(297, 210));
     ~TLucrareTiparire();
     TLucrareTiparire(const TLucrareTiparire &) = delete;
     TLucrareTiparire &operator=(const TLucrareTiparire &) = delete;
 
     // The device context of the next page (the first one is already open).
     TContextImprimanta &PaginaNoua();
-    // One page of a document: its text areas at their calibrated places; a proof draws the
-    // scan of the blank form under them, where the form lies on the sheet, and is never turned.
-    void Tipareste(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare, bool proba = false);
+    // One filled page of a document: its texts at their calibrated places; a proof draws the
+    // scan of the blank form under them, moved by the same margins, and is never turned.
+    void Tipareste(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare, bool proba = false);
     // "Proba pe hartie alba": the page with its calibration (margins and turn), over the faint
     // outline of the form's boxes and of every area.
-    void TiparesteProbaAlba(TFormularDePrintat *suprafata, const TCalibrarePagina &calibrare);
+    void TiparesteProbaAlba(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare);
     int Pagini() const { return m_pagini; }
     // Ends the job now (a PDF's file is then complete).
     void Termina();
@@ -53,8 +56,9 @@ public:
 
 private:
     void Incepe(QPagedPaintDevice &dispozitiv, const QString &nume);
-    // The page just drawn, when it is a student's page of a document.
-    void Inregistreaza(TFormularDePrintat *suprafata, TModTiparire mod);
+    // The page about to be drawn, when it is a student's page of a document.
+    void Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire mod);
+    void Deseneaza(const TPaginaUmpluta &pagina, const TOptiuniRandare &o);
 
     QPagedPaintDevice *m_dispozitiv = nullptr;
     QPrinter *m_imprimanta = nullptr;

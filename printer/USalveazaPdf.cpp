@@ -59,16 +59,18 @@ void SalveazaPdf(TTemplate *fereastra)
     else
         pagini << fereastra->PaginaActiva();
     const bool proba = alegere.RadioProba->isChecked();
+    QList<TPaginaUmpluta> umplute;
     QList<TVerificarePagina> verificari;
-    for (int p : pagini) {
-        TFormularDePrintat *s = fereastra->Suprafete().at(p);
-        verificari << VerificaPagina(s, fereastra->TitluPagina(s));
-    }
+    for (int p : pagini)
+        if (p < fereastra->Umplute().size()) {
+            umplute << fereastra->Umplute().at(p);
+            verificari << fereastra->Verificari().value(p);
+        }
     if (!AcceptaPaginile(verificari, QStringLiteral("salva PDF-ul")))
         return;
     const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF"), QStringLiteral("Fisiere PDF (*.pdf)"),
                                         proba ? QStringLiteral("proba.pdf") : QStringLiteral("certificat.pdf"));
     if (fisier.isEmpty())
         return;
-    ExportaPdf(fereastra, pagini, proba, fisier);
+    ExportaPdf(umplute, proba, fisier);
 }

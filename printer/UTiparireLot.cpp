@@ -1,12 +1,14 @@
 #include "UTiparireLot.h"
 #include "InsertPaper.h"
-#include "TemplateForm.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
 #include "UExportPdf.h"
+#include "UHandlerFormular.h"
+#include "ULucrareTiparire.h"
+#include "UUmplereFormular.h"
 #include "UImprimante.h"
 #include "UListaConstatari.h"
 #include "UListaElevi.h"
@@ -79,10 +81,10 @@ TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(list
     CentreazaForm(this);
 }
 
-TTemplate *TAlegereLot::Document() const
+std::shared_ptr<const TDocumentFormular> TAlegereLot::Document() const
 {
     const int i = ComboDocument->currentIndex();
-    return i < 0 ? nullptr : qobject_cast<TTemplate *>(m_lista->Butoane.at(i)->Fereastra());
+    return i < 0 ? nullptr : DocumentDupaCod(m_lista->Butoane.at(i)->Handler->Cod);
 }
 
 QList<int> TAlegereLot::Pagini() const
@@ -98,12 +100,11 @@ bool TAlegereLot::Proba() const { return RadioProba && RadioProba->isChecked(); 
 void TAlegereLot::DocumentAles()
 {
     ComboPagina->clear();
-    // The pages are the tabs of the document's window, made here when it was never opened.
     IncearcaSiArata([this] {
-        if (const TTemplate *d = Document()) {
-            for (int i = 0; i < d->PC->count(); ++i)
-                ComboPagina->addItem(d->PC->tabText(i));
-            if (d->PC->count() == 2)
+        if (const std::shared_ptr<const TDocumentFormular> d = Document()) {
+            for (const TPaginaFormular &p : d->Pagini)
+                ComboPagina->addItem(p.Titlu);
+            if (d->Pagini.size() == 2)
                 ComboPagina->addItem(FataSiVerso);
         }
     });
@@ -122,8 +123,9 @@ QString TextTeanc(int foi, const QString &primul, const QString &ultimul)
 
 namespace {
 // Fills and checks the pages of every student, with a progress dialog; nothing when stopped.
-std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, const QList<int> &pagini,
-                                                        const QList<int> &id, QWidget *parinte)
+std::optional<QList<TVerificareElev>> VerificaCuProgres(const std::shared_ptr<const TDocumentFormular> &document,
+                                                        const QList<int> &pagini, const QList<int> &id,
+                                                        QWidget *parinte)
 {
     QProgressDialog progres(QStringLiteral("Se verifica paginile..."), QStringLiteral("Renunt"), 0, int(id.size()),
                             parinte);
@@ -133,8 +135,11 @@ std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, con
     progres.setMinimumDuration(500);
     QList<TVerificareElev> r;
     TCitireInBloc bloc(*DM, id.size() >= 10 ? TCitireInBloc::TotiElevii : TCitireInBloc::UnElev);
+    TUmplereFormular umplere(document);
     for (int e : id) {
-        r << VerificaElevul(document, pagini, e);
+        r << VerificaElevul(umplere, pagini, e);
+        // Only the findings are kept: the pages are filled again when they print.
+        r.last().Umplute.clear();
         progres.setValue(int(r.size()));
         QCoreApplication::processEvents();
         if (progres.wasCanceled())
@@ -145,7 +150,8 @@ std::optional<QList<TVerificareElev>> VerificaCuProgres(TTemplate *document, con
 
 // The students of the run whose pages pass the check, in list order, after the findings were
 // shown (in the words of a PDF when pdf) and accepted; nothing when the run must not go on.
-std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, TTemplate *document, const QList<int> &pagini,
+std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, const std::shared_ptr<const TDocumentFormular> &document,
+                                         const QList<int> &pagini,
                                          const TListaLiniiElevi &elevi, bool pdf)
 {
     QList<int> id;
@@ -177,7 +183,7 @@ std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, TTemplate *document
 struct TLotAles
 {
     TListaLiniiElevi Elevi;
-    TTemplate *Document = nullptr;
+    std::shared_ptr<const TDocumentFormular> Document;
     QList<int> Pagini;
     QList<int> DeTiparit;
     bool Proba = false;
@@ -240,12 +246,13 @@ void ArataEsecurile(const TListaLiniiElevi &elevi, const QList<TEsecElev> &esecu
 // One page of every student on one job, with the progress dialog whose "Renunt" stops after
 // the current page. peTeanc: the sheets are a stack of printed fronts, so a refused student
 // stops the job (see TiparesteElevii).
-TRezultatTiparire TiparesteOPagina(TListaElevi *lista, TTemplate *document, int pagina, const TCalibrarePagina &c,
+TRezultatTiparire TiparesteOPagina(TListaElevi *lista, const std::shared_ptr<const TDocumentFormular> &document,
+                                   int pagina, const TCalibrarePagina &c,
                                    const QList<int> &elevi, QPrinter &imprimanta,
                                    const std::optional<QMarginsF> &neimprimabilMm, bool peTeanc)
 {
     const int total = int(elevi.size());
-    const QString ce = document->PC->tabText(pagina);
+    const QString ce = document->Pagini.at(pagina).Titlu;
     QProgressDialog progres(QStringLiteral("Se tipareste..."), QStringLiteral("Renunt"), 0, total, lista);
     progres.setObjectName(QStringLiteral("ProgresTiparire"));
     progres.setWindowTitle(QStringLiteral("Tipareste pentru elevii selectati"));
@@ -263,7 +270,8 @@ TRezultatTiparire TiparesteOPagina(TListaElevi *lista, TTemplate *document, int 
     TRezultatTiparire r;
     {
         TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
-        r = TiparesteElevii(document, {{pagina, c}}, elevi, lucrare, false, arata, false, peTeanc);
+        TUmplereFormular umplere(document);
+        r = TiparesteElevii(umplere, {{pagina, c}}, elevi, lucrare, false, arata, false, peTeanc);
     }
     progres.close();
     return r;
@@ -278,7 +286,7 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     if (!lot)
         return;
     const TListaLiniiElevi &elevi = lot->Elevi;
-    TTemplate *document = lot->Document;
+    const std::shared_ptr<const TDocumentFormular> &document = lot->Document;
     const QList<int> &pagini = lot->Pagini;
     QList<int> elevii = lot->DeTiparit;
     for (int k = 0; k < pagini.size(); ++k) {
@@ -307,7 +315,7 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
             return;
         }
         const QList<int> tiparite = Tiparite(elevii, r);
-        const QString ce = document->PC->tabText(pagina);
+        const QString ce = document->Pagini.at(pagina).Titlu;
         if (r.Oprit) {
             const QString oprit = QStringLiteral("Tiparirea a fost oprita dupa %1 din %2 elevi (%3).")
                                       .arg(r.Elevi).arg(total).arg(ce);

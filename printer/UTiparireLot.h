@@ -1,6 +1,9 @@
 #pragma once
+#include "UModelFormular.h"
+
 #include <QDialog>
 #include <QMarginsF>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -9,7 +12,6 @@ class QPrinter;
 class QRadioButton;
 class TButonFormular;
 class TListaElevi;
-class TTemplate;
 
 // The choice before a run for several students: one document and its pages ("Fata", "Verso" or
 // both, "Fata si verso"); for a PDF also whether as printed or as a proof.
@@ -19,8 +21,8 @@ class TAlegereLot : public QDialog
 public:
     TAlegereLot(TListaElevi *lista, int elevi, bool pdf = false);
 
-    // The chosen document's preview window (the one its button opens) and pages, in print order.
-    TTemplate *Document() const;
+    // The chosen document (the one its button opens) and pages, in print order.
+    std::shared_ptr<const TDocumentFormular> Document() const;
     QList<int> Pagini() const;
     bool Proba() const;
 

@@ -1,10 +1,8 @@
 #include "UVerificareTiparire.h"
-#include "FormularDePrintat.h"
-#include "TemplateForm.h"
 #include "UAfisareErori.h"
 #include "UEroare.h"
-#include "UHandlerFormular.h"
 #include "UPrompter.h"
+#include "UUmplereFormular.h"
 
 bool TVerificareElev::Refuzat(bool strict) const
 {
@@ -36,23 +34,23 @@ QStringList LiniiConstatari(const QList<TVerificarePagina> &verificari, TConstat
     return r;
 }
 
-TVerificareElev VerificaElevul(TTemplate *fereastra, const QList<int> &pagini, int idElev)
+TVerificareElev VerificaElevul(TUmplereFormular &umplere, const QList<int> &pagini, int idElev)
 {
     TVerificareElev v;
     v.IdElev = idElev;
-    TVariabileFormular::Din(fereastra, true)->IdElev = idElev;
     try {
-        FillPreview(fereastra, idElev);
+        for (int p : pagini)
+            v.Umplute << umplere.Umple(p, idElev);
     } catch (const EOprireProces &) {
         throw;
     } catch (...) {
         // Whatever went wrong with one student, the others are still checked and printed.
         v.EroareUmplere = TextEroare(std::current_exception());
+        v.Umplute.clear();
         return v;
     }
-    const QList<TFormularDePrintat *> suprafete = fereastra->Suprafete();
-    for (int p : pagini)
-        v.Pagini << VerificaPagina(suprafete.at(p), fereastra->TitluPagina(suprafete.at(p)));
+    for (const TPaginaUmpluta &p : v.Umplute)
+        v.Pagini << VerificaPagina(p);
     return v;
 }
 
@@ -76,9 +74,7 @@ bool AcceptaPaginile(const QList<TVerificarePagina> &verificari, const QString &
     return UI::Confirma(QStringLiteral("Verificati inainte de a %1:\n\n%2\n\nContinuati?").arg(ce, Lista(avertismente)));
 }
 
-bool AcceptaPaginaDeTiparit(TFormularDePrintat *suprafata)
+bool AcceptaPaginaDeTiparit(const TPaginaUmpluta &pagina)
 {
-    const auto *fereastra = qobject_cast<const TTemplate *>(suprafata->window());
-    return AcceptaPaginile({VerificaPagina(suprafata, fereastra ? fereastra->TitluPagina(suprafata) : QString())},
-                           QStringLiteral("tipari pagina"));
+    return AcceptaPaginile({VerificaPagina(pagina)}, QStringLiteral("tipari pagina"));
 }

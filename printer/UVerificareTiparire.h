@@ -1,19 +1,20 @@
 #pragma once
+#include "UPaginaUmpluta.h"
 #include "UVerificarePagina.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class TFormularDePrintat;
-class TTemplate;
+class TUmplereFormular;
 
-// The check of one student's chosen pages after a fill of the window.
+// One student's chosen pages, filled and checked.
 struct TVerificareElev
 {
     int IdElev = -1;
     QString EroareUmplere;                // the fill failed: nothing of the student can print
-    QList<TVerificarePagina> Pagini;
+    QList<TPaginaUmpluta> Umplute;        // the pages as they print, in the order asked
+    QList<TVerificarePagina> Pagini;      // their checks
 
     // Whether the student's pages must not print; strict refuses warnings too.
     bool Refuzat(bool strict = false) const;
@@ -22,8 +23,8 @@ struct TVerificareElev
     QStringList Linii(TConstatare::TGravitate g) const;
 };
 
-// Fills the window for the student and checks the given pages (tab indexes).
-TVerificareElev VerificaElevul(TTemplate *fereastra, const QList<int> &pagini, int idElev);
+// Fills the given pages (indexes in the document) for the student and checks them.
+TVerificareElev VerificaElevul(TUmplereFormular &umplere, const QList<int> &pagini, int idElev);
 
 // One line per finding of the pages, of that severity.
 QStringList LiniiConstatari(const QList<TVerificarePagina> &verificari, TConstatare::TGravitate g);
@@ -32,5 +33,5 @@ QStringList LiniiConstatari(const QList<TVerificarePagina> &verificari, TConstat
 // with warnings only, the user is asked once. ce names the action ("tipari pagina").
 bool AcceptaPaginile(const QList<TVerificarePagina> &verificari, const QString &ce);
 
-// The same for one filled page of a preview window, before it prints.
-bool AcceptaPaginaDeTiparit(TFormularDePrintat *suprafata);
+// The same for one filled page, before it prints.
+bool AcceptaPaginaDeTiparit(const TPaginaUmpluta &pagina);

@@ -2,9 +2,9 @@
 #include "TCititorPdf.h"
 #include "TEleviReferinta.h"
 #include "TemplateForm.h"
+#include "UParticularizari.h"
 #include "UExportPdf.h"
 #include "UInstalareTiparire.h"
-#include "QFormularTextArea.h"
 
 #include <QFile>
 #include <QtTest>
@@ -37,13 +37,13 @@ private Q_SLOTS:
             elevi << i;
 
         QList<EleviReferinta::TCuvant> cuvinte;
-        for (const QString &cod : CoduriDocumente()) {
-            const std::unique_ptr<TTemplate> document = DocumentDupaCod(cod);
+        for (const QString &cod : {QStringLiteral("zez"), QStringLiteral("calificare")}) {
+            const std::shared_ptr<const TDocumentFormular> document = DocumentDupaCod(cod);
             const QString fisier = b.Director().Cale(cod + QStringLiteral(".pdf"));
-            const TRezultatTiparire r = ExportaPdf(document.get(), PaginiDupaCod(*document, QStringLiteral("toate")),
-                                                   elevi, false, fisier);
+            const TRezultatTiparire r = ExportaPdf(document, PaginiDupaCod(*document, QStringLiteral("toate")), elevi,
+                                                   false, fisier);
             QVERIFY2(r.Esecuri.isEmpty(), qPrintable(r.Esecuri.value(0).Mesaj));
-            QCOMPARE(r.Pagini, EleviReferinta::Numar * int(document->Suprafete().size()));
+            QCOMPARE(r.Pagini, EleviReferinta::Numar * int(document->Pagini.size()));
             cuvinte << EleviReferinta::Cuvinte(cod, CitestePaginiPdf(fisier));
         }
 

@@ -23,7 +23,7 @@
 #include "UTiparireLot.h"
 #include "UMotorFirebird.h"
 #include "UPornire.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
+#include "TemplateForm.h"
 #include "UPrompter.h"
 #include "URegistruTipariri.h"
 #include "UScrieValoare.h"
@@ -189,7 +189,7 @@ void TiparireDeExemplu(const QList<int> &ids, const QStringList &nume)
             TTiparire t;
             t.IdElev = ids.at(i);
             t.NumeElev = nume.at(i);
-            t.Document = TPrintCertificatCalificareProfesionalaNivel1::CodDocument;
+            t.Document = QStringLiteral("calificare");
             t.Pagina = pagina;
             t.Imprimanta = QStringLiteral("Secretariat");
             t.DataOra = cand.addSecs(60 * (2 * i + pagina));

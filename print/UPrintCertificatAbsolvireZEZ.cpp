@@ -1,8 +1,0 @@
-#include "UPrintCertificatAbsolvireZEZ.h"
-
-TPrintCertificatAbsolvireZEZ::TPrintCertificatAbsolvireZEZ(QWidget *owner) : TTemplate(Machete::ZEZ, owner)
-{
-    setObjectName(QStringLiteral("PrintCertificatAbsolvireZEZ"));
-    Cod = CodDocument;
-}
-
