@@ -6,6 +6,9 @@
 #include "TPodele.h"
 #include "FormularDePrintat.h"
 #include "TemplateForm.h"
+#include "UCatalogDocumente.h"
+#include "UCitireInBloc.h"
+#include "UUmplereFormular.h"
 #include "UDm.h"
 #include "UExportPdf.h"
 #include "UHandlerFormular.h"
@@ -54,20 +57,22 @@ int main(int argc, char **argv)
         qFatal("the list holds %zu students", lista.Linii.size());
 
     InregistreazaDocumentele();
-    TListaHandlerFormularDePrintat &documente = TListaHandlerFormularDePrintat::Instanta();
-    for (int d = 0; d < documente.Count(); ++d) {
-        std::unique_ptr<QDialog> w(documente.HandlerAt(d)->CreatePreview(nullptr));
-        auto *t = qobject_cast<TTemplate *>(w.get());
-        for (TFormularDePrintat *s : t->Suprafete())
-            m.Compara(QStringLiteral("fill %1 %2").arg(t->metaObject()->className() + 6).arg(s->objectName()),
-                      [&] { UmplePagina(s, elev); }, [&] { PodeaElev(*dm, elev); }, 30);
+    for (const std::shared_ptr<const TDocumentFormular> &d : TCatalogDocumente::Instanta().Documente()) {
+        TUmplereFormular umplere(d);
+        for (int p = 0; p < d->Pagini.size(); ++p)
+            m.Compara(QStringLiteral("fill %1 %2").arg(d->Cod, d->Pagini[p].Titlu),
+                      [&] {
+                          TCitireInBloc bloc(*dm, TCitireInBloc::UnElev);
+                          umplere.Umple(p, elev);
+                      },
+                      [&] { PodeaElev(*dm, elev); }, 30);
     }
     // One page (the ZEZ certificate's only one) for every student, into one PDF.
-    const std::unique_ptr<TTemplate> zez = DocumentDupaCod(QStringLiteral("zez"));
+    const std::shared_ptr<const TDocumentFormular> zez = DocumentDupaCod(QStringLiteral("zez"));
     const QString pdf = baza.Director() + QStringLiteral("export.pdf");
     m.Compara(QStringLiteral("PDF export, one page a student"),
               [&] {
-                  const TRezultatTiparire r = ExportaPdf(zez.get(), {0}, ids, false, pdf);
+                  const TRezultatTiparire r = ExportaPdf(zez, {0}, ids, false, pdf);
                   // A page the check refuses is not written; a database made before the check may hold such values.
                   if (r.Pagini != ids.size())
                       qFatal("%d pages for %lld students; the first refused: %s", r.Pagini, qlonglong(ids.size()),

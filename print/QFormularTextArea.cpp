@@ -6,6 +6,8 @@
 #include "UDirectorProgram.h"
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
+#include "UPaginaUmpluta.h"
+#include "URandarePagina.h"
 
 #include <QEnterEvent>
 #include <QFile>
@@ -298,6 +300,13 @@ bool TFormularTextArea::FondAlb() const
     return !s || !s->TextAreaTransparent();
 }
 
+void TFormularTextArea::SetUmpluta(const TPaginaUmpluta *pagina, int index)
+{
+    m_pagina = pagina;
+    m_indexUmplut = index;
+    update();
+}
+
 void TFormularTextArea::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -308,7 +317,14 @@ void TFormularTextArea::paintEvent(QPaintEvent *)
         p.fillRect(rect(), palette().color(QPalette::Highlight));
     const TParametriDesen d = ParametriDesen();
     QFontMetrics fm = fontMetrics();
-    if (d.Font) {
+    if (m_pagina && m_indexUmplut >= 0 && m_indexUmplut < m_pagina->Arii.size()) {
+        // What the page prints, as it prints it: the same fit, scaled to the screen.
+        p.save();
+        p.translate(-pos());
+        RandarePagina::DeseneazaArie(p, *m_pagina, m_pagina->Arii[m_indexUmplut], p_dpi() / 25.4,
+                                     {0, 0, false, false});
+        p.restore();
+    } else if (d.Font) {
         const QFont f = FontEcran();
         p.setFont(f);
         fm = QFontMetrics(f, this);

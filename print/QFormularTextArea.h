@@ -15,6 +15,7 @@
 
 class TFormularDePrintat;
 class QPainter;
+struct TPaginaUmpluta;
 struct TContextImprimanta;
 struct TCapabilitatiImprimanta;
 
@@ -179,6 +180,12 @@ public:
     std::optional<TTextTiparit> MasoaraTiparit(const TCapabilitatiImprimanta &cap, QPaintDevice *dispozitiv,
                                                double OffsetTop, double OffsetLeft, bool cauta = true) const;
 
+    // The filled page this area shows (its index there): the area then draws exactly what the page
+    // prints, with the page's fit. Nothing: the area draws its own text.
+    void SetUmpluta(const TPaginaUmpluta *pagina, int index);
+    const TPaginaUmpluta *Umpluta() const { return m_pagina; }
+    int IndexUmplut() const { return m_indexUmplut; }
+
     // The position before the grade placement first moved the area.
     void SalveazaGeometriaInitiala();
     bool GeometrieSalvata() const { return m_geometrieSalvata; }
@@ -219,6 +226,8 @@ private:
     QString m_pretiparit;
     TValoareUmpluta m_valoareUmpluta;
     QPointer<QObject> m_owner;
+    const TPaginaUmpluta *m_pagina = nullptr;
+    int m_indexUmplut = -1;
 
     bool m_fisZooming = false;
     bool m_fisSizing = false;

@@ -134,11 +134,18 @@ void TTemplate::Umple(int idElev)
     ListaConstatari->hide();
     m_umplute.clear();
     m_verificari.clear();
-    TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
-    FillPreview(this, idElev);
-    m_umplute = TUmplereFormular(m_document).UmpleToate(idElev);
+    for (const TPaginaMacheta &p : Macheta.Pagini)
+        for (TFormularTextArea *a : p.Suprafata->TextAreas())
+            a->SetUmpluta(nullptr, -1);
+    TVariabileFormular::Din(this, true)->IdElev = idElev;
+    {
+        // The profile is read once for the window and each value once, however many boxes show it.
+        TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
+        m_umplute = TUmplereFormular(m_document).UmpleToate(idElev);
+    }
     for (int i = 0; i < Macheta.Pagini.size() && i < m_umplute.size(); ++i) {
         TFormularDePrintat *s = Macheta.Pagini[i].Suprafata;
+        AratUmplerea(s, m_umplute[i]);
         const TVerificarePagina v = VerificaPagina(m_umplute[i]);
         m_verificari << v;
         TMarcajVerificare::Din(s, true)->Arata(v);
@@ -154,6 +161,26 @@ void TTemplate::Umple(int idElev)
         }
     }
     ListaConstatari->setVisible(ListaConstatari->topLevelItemCount() > 0);
+}
+
+void TTemplate::AratUmplerea(TFormularDePrintat *s, const TPaginaUmpluta &p)
+{
+    if (TMarcajVerificare *m = TMarcajVerificare::Din(s, false))
+        m->Goleste();
+    // Each area of the window shows what the same area of the filled page will print.
+    for (int j = 0; j < p.Arii.size(); ++j) {
+        TFormularTextArea *a = s->findChild<TFormularTextArea *>(p.Model().Arii[j].Nume, Qt::FindDirectChildrenOnly);
+        if (!a)
+            continue;
+        const TArieUmpluta &u = p.Arii[j];
+        a->SalveazaGeometriaInitiala();
+        a->SetValoareUmpluta({u.Valoare.Umpluta, u.Valoare.Tip, u.Valoare.Valoare, u.Valoare.Eticheta});
+        a->Set_Top(u.Top);
+        a->ZoomChanged();
+        a->setHidden(u.Ascunsa);
+        a->SetUmpluta(&p, j);
+        a->SetText(u.Text);
+    }
 }
 
 const TPaginaUmpluta *TTemplate::UmplutaActiva() const
@@ -217,128 +244,7 @@ void TTemplate::MicsoreazaClick()
         s->SetZoom(s->Zoom() * 0.9090909090909090909);
 }
 
-namespace {
-
-QString NumeArie(const TFormularTextArea *a)
-{
-    return a->objectName() + QLatin1Char('.') + QString::fromLatin1(a->metaObject()->className());
-}
-
-// Signed decimal, as the layout writes box positions and lengths.
-std::optional<int> Intreg(const QString &s)
-{
-    bool ok = false;
-    const int v = s.toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-// The two areas of a grade field: the upper one gets the figures, the next lower one the words.
-std::pair<TFormularTextArea *, TFormularTextArea *> Pereche(TFormularDePrintat *s, const TFormularTextArea *a)
-{
-    QList<TFormularTextArea *> pereche;
-    for (TFormularTextArea *b : s->TextAreas())
-        if (b->Denumire1().toUpper() == a->Denumire1().toUpper() && b->Denumire3().toUpper() == a->Denumire3().toUpper())
-            pereche << b;
-    std::stable_sort(pereche.begin(), pereche.end(),
-                     [](const TFormularTextArea *x, const TFormularTextArea *y) { return x->y() < y->y(); });
-    return {pereche.value(0), pereche.value(1)};
-}
-
-// A text in place of a grade pair: the lower area hides and the upper one moves between the
-// two lines of the form.
-void PuneInLocDeNota(TFormularDePrintat *s, TFormularTextArea *a, const QString &text)
-{
-    const auto [sus, jos] = Pereche(s, a);
-    if (!sus)
-        return;
-    sus->SalveazaGeometriaInitiala();
-    if (jos) {
-        jos->SalveazaGeometriaInitiala();
-        jos->hide();
-        sus->Set_Top((sus->TopInitial() + jos->TopInitial()) / 2);
-        sus->ZoomChanged();
-    }
-    sus->SetText(text);
-}
-
-void UmpleArie(TFormularDePrintat *s, TFormularTextArea *a, int idElev)
-{
-    a->SetSursaText({});
-    a->SetText(QString());
-    a->SetValoareUmpluta({});
-    QString f, p, c;
-    TDM::DescompuneCod(a->Denumire1(), f, p, c);
-    const QString valoare = DM->CitesteValoare(f, p, c, idElev, -1);
-    QString tip = QStringLiteral("X");
-    if (!f.isEmpty() || !p.isEmpty() || !c.isEmpty()) {
-        const TLinieProfilCitita linie = DM->LinieProfil(f, p, c);
-        tip = linie.TipDeDate;
-        if (!linie.Exista)
-            throw EEroare(QStringLiteral("%1 face referire la campul inexistent %2.%3.%4").arg(NumeArie(a), f, p, c));
-        a->SetValoareUmpluta({true, tip, valoare, linie.EtichetaEditor});
-    }
-    const bool nota = tip == QLatin1String("NOTA");
-    const bool notaSauCalificativ = tip == QLatin1String("NOTA sau CALIFICATIV");
-    const TEditorCampNota::TNotaCitita citita = TEditorCampNota::CitesteNota(valoare);
-    const bool notaValida = TEditorCampNota::EsteNotaValida(valoare);
-    if (nota || (notaSauCalificativ && notaValida)) {
-        static const QStringList roluri{"NOTA_DIPLOMA", "NOTA_COTOR", "MEDIE_DIPLOMA", "MEDIE_COTOR"};
-        const int rol = roluri.indexOf(a->Denumire3().trimmed().toUpper());
-        if (rol < 0)
-            throw EEroare(QStringLiteral("%1 specifica un camp \"NOTA\" cu Denumire3 = \"%2\"; Denumire3 ar trebui sa fie "
-                                         "NOTA_DIPLOMA, NOTA_COTOR, MEDIE_DIPLOMA sau MEDIE_COTOR!")
-                              .arg(NumeArie(a), a->Denumire3()));
-        const auto [cifre, litere] = Pereche(s, a);
-        if (notaValida)
-            PlaceGrade(cifre, litere, int(TEditorCampNota::TextInNota(valoare) / 100), rol);
-        else if (citita.Fel == TEditorCampNota::TNotaCitita::Gol)
-            PlaceGrade(cifre, litere, std::nullopt, rol);
-        else
-            // Not a grade: the page check refuses it, and the preview shows the stored text as it is.
-            PuneInLocDeNota(s, a, valoare);
-        return;
-    }
-    if (notaSauCalificativ) {
-        PuneInLocDeNota(s, a, valoare);
-        return;
-    }
-    const QString d2 = a->Denumire2(), d3 = a->Denumire3();
-    const std::optional<int> poz = Intreg(d2), lung = Intreg(d3);
-    if (!d2.isEmpty() && !poz)
-        throw EEroare(QStringLiteral("%1 are denumire2=\"%2\" (adica nu un numar)").arg(NumeArie(a), d2));
-    if (!d3.isEmpty() && !lung)
-        throw EEroare(QStringLiteral("%1 are Denumire3=\"%2\" (adica nu un numar) (%3)").arg(NumeArie(a), d3, a->Denumire1()));
-    if (d2.isEmpty())
-        a->SetText(valoare);
-    else if (*poz < 1)
-        a->SetText(QString());
-    else
-        a->SetText(valoare.mid(*poz - 1, d3.isEmpty() ? 1 : std::max(0, *lung)));
-}
-
-} // namespace
-
-void UmplePagina(TFormularDePrintat *s, int idElev)
-{
-    // The profile is read once for the page and each value once, however many boxes show it.
-    TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
-    if (TMarcajVerificare *m = TMarcajVerificare::Din(s, false))
-        m->Goleste();
-    for (int n = 1; n <= s->HighestTextAreaNumber(); ++n)
-        if (TFormularTextArea *a = s->FindTextArea(n))
-            a->SetText(QStringLiteral("<%1>").arg(n));
-    s->SetTextAreaTransparent(true);
-    s->SetZoom(100);
-    for (TFormularTextArea *a : s->TextAreas())
-        UmpleArie(s, a, idElev);
-}
-
-void FillPreview(TTemplate *fereastra, int idElev)
-{
-    TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
-    for (TFormularDePrintat *s : fereastra->Suprafete())
-        UmplePagina(s, idElev);
-}
+void FillPreview(TTemplate *fereastra, int idElev) { fereastra->Umple(idElev); }
 
 THandlerDocument::THandlerDocument(std::shared_ptr<const TDocumentFormular> document)
     : THandlerFormularDePrintat(document->Titlu, document->Cod, int(document->Pagini.size())), m_document(std::move(document))
@@ -348,6 +254,11 @@ THandlerDocument::THandlerDocument(std::shared_ptr<const TDocumentFormular> docu
 QDialog *THandlerDocument::CreatePreview(QWidget *owner) { return new TTemplate(m_document, owner); }
 
 void THandlerDocument::FillPreview(QDialog *fereastra, int idElev) { qobject_cast<TTemplate *>(fereastra)->Umple(idElev); }
+
+std::unique_ptr<TTemplate> Previzualizare(const QString &cod, QWidget *owner)
+{
+    return std::make_unique<TTemplate>(TCatalogDocumente::Instanta().DupaCod(cod), owner);
+}
 
 void InregistreazaDocumentele()
 {

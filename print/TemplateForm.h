@@ -68,17 +68,17 @@ private:
     static void Comanda(bool instalata, const std::function<void()> &actiune);
     // The active page as filled, when there is one.
     const TPaginaUmpluta *UmplutaActiva() const;
+    // The page's areas show the filled page: its texts, places and fit.
+    static void AratUmplerea(TFormularDePrintat *s, const TPaginaUmpluta &p);
 
     std::shared_ptr<const TDocumentFormular> m_document;
     QList<TPaginaUmpluta> m_umplute;
     QList<TVerificarePagina> m_verificari;
 };
 
-// Puts the student's stored values into every text area of every page of the window; the
-// marks of an earlier check go.
+// Puts the student's stored values into every text area of every page of the window, checks the
+// pages and shows the findings (TTemplate::Umple).
 void FillPreview(TTemplate *fereastra, int idElev);
-// The same for one page.
-void UmplePagina(TFormularDePrintat *suprafata, int idElev);
 
 // A document's handler: its button opens its preview.
 class THandlerDocument : public THandlerFormularDePrintat
@@ -91,6 +91,9 @@ public:
 private:
     std::shared_ptr<const TDocumentFormular> m_document;
 };
+
+// The preview of the document of that code (EEroare when there is none).
+std::unique_ptr<TTemplate> Previzualizare(const QString &cod, QWidget *owner = nullptr);
 
 // Registers the documents the program finds (the catalog of layout files, read again), in their
 // order, which fixes the order of their buttons.

@@ -43,9 +43,11 @@ void TCatalogDocumente::Incarca()
 {
     // Read before the database was open, the files are read again once they can be checked
     // against the profile.
-    if (m_incarcat && (m_cuProfil || !DM))
+    // Another program or data folder (a test's) is another set of files.
+    if (m_incarcat && (m_cuProfil || !DM) && m_dosare == Dosare())
         return;
     m_incarcat = true;
+    m_dosare = Dosare();
     m_cuProfil = DM != nullptr;
     m_documente.clear();
     m_erori.clear();

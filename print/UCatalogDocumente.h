@@ -35,6 +35,7 @@ private:
     void Incarca();
     bool m_incarcat = false;
     bool m_cuProfil = false;
+    QStringList m_dosare;
     QList<std::shared_ptr<const TDocumentFormular>> m_documente;
     QStringList m_erori;
 };

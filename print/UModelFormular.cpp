@@ -107,14 +107,16 @@ TAliniere Aliniere(const QJsonValue &v)
     return TAliniere::Stanga;
 }
 
-// The scan a page names: its file name in the layout's folder, then beside the program (the
-// layouts of the certificates carry the absolute paths they were drawn with).
+// The scan a page names: its file name in the layout's folder, in the folder that holds that one
+// (the program's, for the layouts it brings), then beside the program (the layouts of the
+// certificates carry the absolute paths they were drawn with).
 QString GasesteFundal(const QString &numit, const QString &dirMacheta)
 {
     if (numit.isEmpty())
         return {};
     const QString nume = QFileInfo(QString(numit).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    for (const QString &cale : {QDir(dirMacheta).filePath(nume), FisierProgram(nume)})
+    const QDir dir(dirMacheta);
+    for (const QString &cale : {dir.filePath(nume), dir.filePath(QStringLiteral("../") + nume), FisierProgram(nume)})
         if (QFileInfo::exists(cale))
             return cale;
     return {};

@@ -92,6 +92,16 @@ void Text(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, const TA
 
 } // namespace
 
+void RandarePagina::DeseneazaArie(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, double pixeliPeMm,
+                                  const TAsezarePagina &s)
+{
+    pt.save();
+    const double scara = pixeliPeMm / TGrilaReferinta::PixeliPeMm;
+    pt.scale(scara, scara);
+    Text(pt, p, a, s);
+    pt.restore();
+}
+
 QRectF RandarePagina::DreptunghiMm(const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s)
 {
     TDreptunghi r = Loc(p, a, s);

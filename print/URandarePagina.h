@@ -34,6 +34,9 @@ struct TOptiuniRandare
 // Safe to call from any thread: it reads only the filled page.
 namespace RandarePagina {
 void Deseneaza(QPainter &p, const TPaginaUmpluta &pagina, double pixeliPeMm, const TOptiuniRandare &o = {});
+// One area's text alone (a preview's area draws itself so).
+void DeseneazaArie(QPainter &p, const TPaginaUmpluta &pagina, const TArieUmpluta &a, double pixeliPeMm,
+                   const TAsezarePagina &asezare);
 // The area's rectangle on the sheet (mm) as the text is placed in it, turned with the sheet.
 QRectF DreptunghiMm(const TPaginaUmpluta &pagina, const TArieUmpluta &a, const TAsezarePagina &asezare);
 // The grey of the outlines and the scan's opacity on the plain-paper test.

@@ -69,10 +69,10 @@ QList<TPaginaUmpluta> TUmplereFormular::UmpleToate(int idElev)
     return r;
 }
 
-TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
+TPaginaUmpluta TUmplereFormular::Goala(std::shared_ptr<const TDocumentFormular> document, int pagina, int idElev)
 {
     TPaginaUmpluta p;
-    p.Document = m_document;
+    p.Document = std::move(document);
     p.Pagina = pagina;
     p.IdElev = idElev;
     const TPaginaFormular &model = p.Model();
@@ -83,6 +83,23 @@ TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
         a.Top = model.Arii[i].Top;
         p.Arii << a;
     }
+    return p;
+}
+
+TPaginaUmpluta TUmplereFormular::CuTexte(std::shared_ptr<const TDocumentFormular> document, int pagina,
+                                         const std::function<QString(const TArieFormular &)> &text)
+{
+    TPaginaUmpluta p = Goala(std::move(document), pagina, -1);
+    for (TArieUmpluta &a : p.Arii)
+        a.Text = text(p.Model(a));
+    Finiseaza(p);
+    return p;
+}
+
+TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
+{
+    TPaginaUmpluta p = Goala(m_document, pagina, idElev);
+    const TPaginaFormular &model = p.Model();
 
     for (int i = 0; i < model.Arii.size(); ++i) {
         const TArieFormular &m = model.Arii[i];
@@ -149,18 +166,23 @@ TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
             a.Text = valoare.mid(*poz - 1, m.Denumire3.isEmpty() ? 1 : std::max(0, *lung));
     }
 
-    // The customizations, then the fit of every text.
-    const TListaParticularizareTextArea &particularizari = TListaParticularizareTextArea::Instanta();
+    Finiseaza(p);
+    return p;
+}
+
+void TUmplereFormular::Finiseaza(TPaginaUmpluta &p)
+{
+    const TDocumentFormular &d = *p.Document;
+    TListaParticularizareTextArea &particularizari = TListaParticularizareTextArea::Instanta();
     for (TArieUmpluta &a : p.Arii) {
-        const TArieFormular &m = model.Arii[a.Index];
-        const TParticularizareTextArea *c =
-            const_cast<TListaParticularizareTextArea &>(particularizari).Cauta(m_document->Fereastra, m.Nume);
+        const TArieFormular &m = p.Model(a);
+        const TParticularizareTextArea *c = particularizari.Cauta(d.Fereastra, m.Nume);
         // Single-character areas (the boxes of a CNP) keep their own text.
         if (c && !c->TextRedefinit.isEmpty() && (a.Text.isEmpty() || a.Text.size() > 1))
             a.Text = c->TextRedefinit;
         // A definition no longer in the layout counts as none.
-        const int fontParticular = c && !c->NumeFontFormular.isEmpty() ? m_document->IndexFont(c->NumeFontFormular) : -1;
-        const TDefinitieFont *font = m_document->Font(fontParticular >= 0 ? fontParticular : m.Font);
+        const int fontParticular = c && !c->NumeFontFormular.isEmpty() ? d.IndexFont(c->NumeFontFormular) : -1;
+        const TDefinitieFont *font = d.Font(fontParticular >= 0 ? fontParticular : m.Font);
         a.Aliniere = m.Aliniere;
         if (c && c->Aliniere >= 1 && c->Aliniere <= 3)
             a.Aliniere = c->Aliniere == 1 ? TAliniere::Stanga : c->Aliniere == 2 ? TAliniere::Centru : TAliniere::Dreapta;
@@ -184,10 +206,9 @@ TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
         Potriveste(p, a);
     }
     ContinuaPeRandulDoi(p);
-    return p;
 }
 
-void TUmplereFormular::Potriveste(TPaginaUmpluta &p, TArieUmpluta &a) const
+void TUmplereFormular::Potriveste(TPaginaUmpluta &p, TArieUmpluta &a)
 {
     if (!a.AreFont)
         return;
@@ -204,7 +225,7 @@ void TUmplereFormular::Potriveste(TPaginaUmpluta &p, TArieUmpluta &a) const
     a.LatimeText = r.LatimeText;
 }
 
-void TUmplereFormular::ContinuaPeRandulDoi(TPaginaUmpluta &p) const
+void TUmplereFormular::ContinuaPeRandulDoi(TPaginaUmpluta &p)
 {
     const TPaginaFormular &model = p.Model();
     for (TArieUmpluta &unu : p.Arii) {

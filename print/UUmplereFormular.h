@@ -23,10 +23,18 @@ public:
 
     const std::shared_ptr<const TDocumentFormular> &Document() const { return m_document; }
 
+    // A page with the given texts in its areas, without the database (a form being drawn, the
+    // tests): the customizations and the fit as for a student's page.
+    static TPaginaUmpluta CuTexte(std::shared_ptr<const TDocumentFormular> document, int pagina,
+                                  const std::function<QString(const TArieFormular &)> &text);
+
 private:
     const TScriereNota &Scriere(int rol, bool cuArieLitere);
-    void Potriveste(TPaginaUmpluta &p, TArieUmpluta &a) const;
-    void ContinuaPeRandulDoi(TPaginaUmpluta &p) const;
+    static TPaginaUmpluta Goala(std::shared_ptr<const TDocumentFormular> document, int pagina, int idElev);
+    // The customizations, the fit, the second lines.
+    static void Finiseaza(TPaginaUmpluta &p);
+    static void Potriveste(TPaginaUmpluta &p, TArieUmpluta &a);
+    static void ContinuaPeRandulDoi(TPaginaUmpluta &p);
 
     std::shared_ptr<const TDocumentFormular> m_document;
     std::array<std::optional<TScriereNota>, 8> m_scriere;

@@ -119,7 +119,8 @@ private Q_SLOTS:
                  qPrintable(r.Iesire));
 
         m_b->Porneste();
-        const std::unique_ptr<TTemplate> w = DocumentDupaCod(document);
+        InregistreazaDocumentele();
+        const std::unique_ptr<TTemplate> w = Previzualizare(document);
         FillPreview(w.get(), 2);
         const QList<TPaginaPdf> citite = CitestePaginiPdf(fisier);
         QCOMPARE(citite.size(), pagini.size());
@@ -203,19 +204,22 @@ private Q_SLOTS:
                 QVERIFY2(r.Iesire.contains(QStringLiteral("\n  %1  ").arg(c)), qPrintable(QString::number(c)));
     }
 
-    // A layout file that is missing or damaged: its own exit code, the file named, nothing written.
+    // A layout file that is damaged: its own exit code, the file named, nothing written. A
+    // document whose file is gone is one the program does not have.
     void machetaStricata_data()
     {
         QTest::addColumn<QString>("continut");     // empty: the file is removed
+        QTest::addColumn<int>("cod");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("lipsa") << "" << "Eroare: Nu pot citi macheta din fisierul %1";
-        QTest::newRow("deteriorata") << "{ \"Fereastra\": " << "Eroare: Macheta din fisierul %1 este deteriorata";
-        QTest::newRow("fara pagini") << "{ \"Fereastra\": \"X\", \"Fonturi\": [] }"
-                                     << "Eroare: Macheta din fisierul %1: X: lipseste lista \"Pagini\"";
+        QTest::newRow("lipsa") << "" << 2 << "Eroare: Document necunoscut: \"zez\". Documentele sunt: calificare.";
+        QTest::newRow("deteriorata") << "{ \"Fereastra\": " << 6 << "Eroare: Formularul din fisierul %1 este deteriorat";
+        QTest::newRow("fara pagini") << "{ \"Document\": {\"Cod\": \"zez\"}, \"Fereastra\": \"X\", \"Fonturi\": [] }" << 6
+                                     << "Eroare: Formularul din fisierul %1: documentul nu are nicio pagina.";
     }
     void machetaStricata()
     {
         QFETCH(QString, continut);
+        QFETCH(int, cod);
         QFETCH(QString, mesaj);
         m_b->Porneste();
         Elevi(1);
@@ -230,8 +234,8 @@ private Q_SLOTS:
         const QString fisier = Cale(QStringLiteral("x.pdf"));
         const TRulare r = Ruleaza({QStringLiteral("--export-pdf"), fisier, QStringLiteral("--document"),
                                    QStringLiteral("zez")});
-        QCOMPARE(r.Cod, 6);
-        QVERIFY2(r.Erori.contains(mesaj.arg(macheta)), qPrintable(r.Erori));
+        QCOMPARE(r.Cod, cod);
+        QVERIFY2(r.Erori.contains(mesaj.arg(QDir::toNativeSeparators(macheta))), qPrintable(r.Erori));
         QVERIFY(!QFile::exists(fisier));
     }
 
@@ -244,7 +248,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mesaj");
         const QString o = QStringLiteral("--export-pdf"), d = QStringLiteral("--document");
         QTest::newRow("document necunoscut") << "elev" << QStringList{o, "x.pdf", d, "diploma"} << 2
-                                             << "Eroare: Document necunoscut: \"diploma\". Documentele sunt: zez, calificare.";
+                                             << "Eroare: Document necunoscut: \"diploma\". Documentele sunt: calificare, zez.";
         QTest::newRow("pagina necunoscuta") << "elev" << QStringList{o, "x.pdf", d, "zez", "--page", "spate"} << 2
                                             << "Eroare: Pagina necunoscuta: \"spate\". Paginile sunt: fata, verso, toate.";
         QTest::newRow("zez fara verso") << "elev" << QStringList{o, "x.pdf", d, "zez", "--page", "verso"} << 2

@@ -14,7 +14,6 @@
 #include "UListaConstatari.h"
 #include "UListaElevi.h"
 #include "UMarcajVerificare.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
 #include "UProfilDiploma.h"
 #include "UTiparireLot.h"
 
@@ -190,7 +189,8 @@ private Q_SLOTS:
     // The clean student's pages have nothing to say: no false alarm on the layouts' own fonts.
     void paginaCurata()
     {
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         w.Umple(1);
         for (const TVerificarePagina &v : w.Verificari()) {
             QStringList linii;
@@ -207,7 +207,8 @@ private Q_SLOTS:
     {
         QFETCH(int, caz);
         const TCaz &c = Cazuri()[caz];
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         w.Umple(IdCaz(caz));
         TFormularDePrintat *s = w.Suprafete().at(c.Pagina);
         auto *arie = s->findChild<TFormularTextArea *>(c.Arie);
@@ -268,7 +269,8 @@ private Q_SLOTS:
         QFETCH(int, caz);
         const TCaz &c = Cazuri()[caz];
         TPrompterScriptat p;
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         w.Umple(IdCaz(caz));
         w.PC->setCurrentIndex(c.Pagina);
         const QString fisier = Cale(QStringLiteral("tipareste.pdf"));

@@ -1,10 +1,10 @@
+#include "TemplateForm.h"
 #include "FormularDePrintat.h"
 #include "QFormularTextArea.h"
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "UEditorCampCNP.h"
 #include "UEditorTextFormular.h"
-#include "UPrintCertificatAbsolvireZEZ.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,7 +31,7 @@ class TstEditorTextFormular : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TBazaTest> m_b;
-    std::unique_ptr<TPrintCertificatAbsolvireZEZ> m_w;
+    std::unique_ptr<TTemplate> m_w;
 
     TFormularTextArea *Arie(const char *nume)
     {
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void init()
     {
         m_b = std::make_unique<TBazaTest>();
-        m_b->Director().Copiaza(QStringLiteral("layouts/CertificatAbsolvireZEZ.json"));
+        m_b->CopiazaDocumentele();
         m_b->Porneste();
         m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)"),
                       QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)"),
@@ -80,7 +80,7 @@ private Q_SLOTS:
                                      "('Certavo', 'FATA', 'C_JUDETUL', 1, 4)")});
         TListaParticularizareTextArea::Uita();
         InstaleazaInformatiiCamp();
-        m_w = std::make_unique<TPrintCertificatAbsolvireZEZ>();
+        m_w = Previzualizare(QStringLiteral("zez"));
         TVariabileFormular::Din(m_w.get(), true)->IdElev = 1;
         FillPreview(m_w.get(), 1);
     }

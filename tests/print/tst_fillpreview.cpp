@@ -1,3 +1,6 @@
+#include "UUmplereFormular.h"
+#include "UCitireInBloc.h"
+#include "UCatalogDocumente.h"
 #include "FormularDePrintat.h"
 #include "QFormularTextArea.h"
 #include "TBazaTest.h"
@@ -6,8 +9,6 @@
 #include "UCapabilitatiImprimanta.h"
 #include "UEroare.h"
 #include "UListaElevi.h"
-#include "UPrintCertificatAbsolvireZEZ.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -43,6 +44,21 @@ class TstFillPreview : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TBazaTest> m_b;
+
+    // The ZEZ certificate with one area of its page changed.
+    static std::shared_ptr<const TDocumentFormular> DocumentCu(const QString &arie,
+                                                               const std::function<void(TArieFormular &)> &schimba,
+                                                               int *index = nullptr)
+    {
+        auto d = std::make_shared<TDocumentFormular>(*TCatalogDocumente::Instanta().DupaCod(QStringLiteral("zez")));
+        for (int i = 0; i < d->Pagini[0].Arii.size(); ++i)
+            if (d->Pagini[0].Arii[i].Nume == arie) {
+                schimba(d->Pagini[0].Arii[i]);
+                if (index)
+                    *index = i;
+            }
+        return d;
+    }
 
 private Q_SLOTS:
     void init()
@@ -113,7 +129,8 @@ private Q_SLOTS:
     // Grades in figures and words in their pair of areas; the year shows its fourth digit.
     void gradesAndYear()
     {
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         FillPreview(&w, 1);
         QCOMPARE(w.PC->count(), 2);
         QCOMPARE(w.PC->tabText(1), QStringLiteral("Verso"));
@@ -153,13 +170,17 @@ private Q_SLOTS:
         QFETCH(QString, denumire2);
         QFETCH(QString, denumire3);
         QFETCH(QString, mesaj);
-        TPrintCertificatAbsolvireZEZ w;
-        TFormularTextArea *a = Arie(w, 0, QStringLiteral("FormularTextArea1"));
-        a->SetDenumire1(denumire1);
-        a->SetDenumire2(denumire2);
-        a->SetDenumire3(denumire3);
+        const TArieFormular *a = nullptr;
+        const auto d = DocumentCu(QStringLiteral("FormularTextArea1"), [&](TArieFormular &x) {
+            x.Denumire1 = denumire1;
+            x.Denumire2 = denumire2;
+            x.Denumire3 = denumire3;
+            a = &x;
+        });
+        QVERIFY(a);
         try {
-            FillPreview(&w, 1);
+            TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
+            TUmplereFormular(d).Umple(0, 1);
             QFAIL("filled a broken layout");
         } catch (const EEroare &e) {
             QCOMPARE(e.Mesaj(), mesaj);
@@ -183,83 +204,80 @@ private Q_SLOTS:
         QFETCH(QString, denumire2);
         QFETCH(QString, denumire3);
         QFETCH(QString, text);
-        TPrintCertificatAbsolvireZEZ w;
-        TFormularTextArea *a = Arie(w, 0, QStringLiteral("FormularTextArea11"));
-        a->SetDenumire2(denumire2);
-        a->SetDenumire3(denumire3);
-        FillPreview(&w, 1);
-        QCOMPARE(a->Text(), text);
+        int index = -1;
+        const auto d = DocumentCu(QStringLiteral("FormularTextArea11"), [&](TArieFormular &x) {
+            x.Denumire2 = denumire2;
+            x.Denumire3 = denumire3;
+        }, &index);
+        TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
+        QCOMPARE(TUmplereFormular(d).Umple(0, 1).Arii.at(index).Text, text);
     }
 
-    // Preview equals paper: on screen the font cell never exceeds its area, at zoom 100 and after
-    // "Mareste" twice, with the layout's fonts and with an 8 mm font chosen for every area; it is
-    // the cell the paper starts from, within a pixel of each.
-    void fontCellAsOnPaper_data()
+    // Screen equals paper: every text takes the same share of its area's width on screen, at zoom
+    // 100 and after "Mareste" twice, as on paper, shrunk texts included (the fit is the page's, in
+    // millimetres, not the screen's pixel steps).
+    void screenAsPaper_data()
     {
-        QTest::addColumn<bool>("zez");
-        QTest::addColumn<bool>("mare");
-        QTest::newRow("zez") << true << false;
-        QTest::newRow("zez, 8 mm") << true << true;
-        QTest::newRow("calificare") << false << false;
-        QTest::newRow("calificare, 8 mm") << false << true;
+        QTest::addColumn<QString>("document");
+        QTest::newRow("zez") << QStringLiteral("zez");
+        QTest::newRow("calificare") << QStringLiteral("calificare");
     }
-    void fontCellAsOnPaper()
+    void screenAsPaper()
     {
-        QFETCH(bool, zez);
-        QFETCH(bool, mare);
-        TListaParticularizareTextArea::Uita();
-        std::unique_ptr<TTemplate> w(zez ? static_cast<TTemplate *>(new TPrintCertificatAbsolvireZEZ)
-                                         : new TPrintCertificatCalificareProfesionalaNivel1);
-        constexpr double dpiHartie = 1200;
-        QImage hartie(1, 1, QImage::Format_RGB32);
-        hartie.setDotsPerMeterX(qRound(dpiHartie / 0.0254));
-        hartie.setDotsPerMeterY(qRound(dpiHartie / 0.0254));
-        const QRect a4(0, 0, qRound(297 * dpiHartie / 25.4), qRound(210 * dpiHartie / 25.4));
-        const TCapabilitatiImprimanta cap = TCapabilitatiImprimanta::DinDreptunghiuri(a4, a4, dpiHartie, dpiHartie);
-        int verificate = 0, taiateInainte = 0;
+        QFETCH(QString, document);
+        // A name that must shrink in the counterfoil's narrow boxes.
+        m_b->Executa({QStringLiteral("update \"DATE\" set VALOARE_TEXT = 'Popescu-Vladimirescu Ionela Alexandra "
+                                     "Maria' where COD_CAMP = 'C_NUME' and ID_ELEVI = 1"),
+                      Valoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("A_CALIFICARE_L1"),
+                              QStringLiteral("Tehnician in instalatii electrice"), QStringLiteral("ID_ELEVI"), 1),
+                      Valoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("A_UNITATEA"),
+                              QStringLiteral("Liceul Tehnologic Stefan cel Mare"), QStringLiteral("ID_SCOALA"), 1)});
+        const std::unique_ptr<TTemplate> w = Previzualizare(document);
+        FillPreview(w.get(), 1);
+        w->resize(1300, 700);
+        w->show();
+        int verificate = 0, micsorate = 0;
         for (int pagina = 0; pagina < w->PC->count(); ++pagina) {
             w->PC->setCurrentIndex(pagina);
             TFormularDePrintat *s = w->SuprafataActiva();
-            for (TFormularTextArea *a : s->TextAreas()) {
-                // A text that fits any area: the cell is the one the search starts from.
-                a->SetText(QStringLiteral("."));
-                if (mare)
-                    TListaParticularizareTextArea::Instanta().FindCustomization(a, true)->NumeFontFormular =
-                        QStringLiteral("FontFormular6");
-            }
+            const TPaginaUmpluta &u = w->Umplute().at(pagina);
             for (int pas = 0; pas < 3; ++pas) {
                 if (pas > 0)
                     QTest::mouseClick(w->Mareste, Qt::LeftButton);
-                const double pixelEcranMm = 25.4 / s->ScreenDpi();
-                for (TFormularTextArea *a : s->TextAreas()) {
-                    if (!a->ParametriDesen().Font)
+                for (const TArieUmpluta &x : u.Arii) {
+                    const TArieFormular &m = u.Model(x);
+                    auto *a = s->findChild<TFormularTextArea *>(m.Nume);
+                    if (!a || x.Ascunsa || !x.AreFont || x.Text.trimmed().size() < 6)
                         continue;
-                    QCOMPARE(a->ParametriDesen().Font->objectName(),
-                             mare ? QStringLiteral("FontFormular6") : a->Font()->objectName());
-                    int celula = 0;
-                    const QFont f = a->FontEcran(&celula);
-                    const QString unde = QStringLiteral("%1 la zoom %2").arg(a->objectName()).arg(s->Zoom());
-                    QVERIFY2(celula <= a->height() && QFontMetrics(f, a).height() <= a->height(), qPrintable(unde));
-                    const std::optional<TFormularTextArea::TTextTiparit> t = a->MasoaraTiparit(cap, &hartie, 0, 0);
-                    QVERIFY(t);
-                    const double ecranMm = celula * pixelEcranMm, hartieMm = t->CelulaInitiala * 25.4 / dpiHartie;
-                    QVERIFY2(std::abs(ecranMm - hartieMm) <= pixelEcranMm + 25.4 / dpiHartie,
-                             qPrintable(unde + QStringLiteral(": ecran %1 mm, hartie %2 mm").arg(ecranMm).arg(hartieMm)));
-                    taiateInainte += TFormularDePrintat::MmToPixels(s->ScreenDpi(), a->ParametriDesen().Font->Size())
-                                     > a->height();
+                    const double hartie = double(x.LatimeText) / (Nearest(m.Width * TGrilaReferinta::PixeliPeMm) + 1);
+                    const QImage img = a->grab().toImage();
+                    int stanga = img.width(), dreapta = -1;
+                    for (int c = 0; c < img.width(); ++c)
+                        for (int r = 0; r < img.height(); ++r)
+                            if (qGray(img.pixel(c, r)) < 140) {
+                                stanga = std::min(stanga, c);
+                                dreapta = std::max(dreapta, c);
+                            }
+                    const double ecran = dreapta < stanga ? 0 : double(dreapta - stanga + 1) / a->width();
+                    QVERIFY2(std::abs(ecran - hartie) <= 0.05 + 2.0 / a->width(),
+                             qPrintable(QStringLiteral("%1 \"%2\" la zoom %3: ecran %4, hartie %5")
+                                            .arg(m.Nume, x.Text)
+                                            .arg(s->Zoom())
+                                            .arg(ecran)
+                                            .arg(hartie)));
                     ++verificate;
+                    micsorate += x.Celula < x.CelulaInitiala;
                 }
             }
         }
-        QVERIFY(verificate > 150);
-        // The layouts have areas lower than their font, more so with 8 mm: the cap is at work.
-        QVERIFY(taiateInainte > 0);
-        TListaParticularizareTextArea::Uita();
+        QVERIFY(verificate > 6);
+        QVERIFY(micsorate > 0);
     }
 
     void zoom()
     {
-        TPrintCertificatAbsolvireZEZ w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("zez"));
+        TTemplate &w = *wFereastra;
         TFormularDePrintat *s = w.SuprafataActiva();
         const QSize inainte = s->size();
         QTest::mouseClick(w.Mareste, Qt::LeftButton);

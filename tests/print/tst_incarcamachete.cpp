@@ -1,3 +1,4 @@
+#include "UUmplereFormular.h"
 #include "TMesajEroare.h"
 #include "FontFormular.h"
 #include "FormularDePrintat.h"
@@ -154,7 +155,7 @@ private Q_SLOTS:
                 }
                 if (a->Font()) {
                     const double inceput = std::min(a->Font()->Size(), a->_Height());
-                    QVERIFY2(inceput >= VerificarePagina::CelulaMinimaMm, qPrintable(a->objectName()));
+                    QVERIFY2(inceput >= Lizibilitate::CelulaMinimaMm, qPrintable(a->objectName()));
                 }
             }
         for (const QString &c : necesare)
@@ -165,7 +166,7 @@ private Q_SLOTS:
         // The fonts a customization may choose start readable too.
         for (const TFontFormular *f : m.Fonturi)
             if (f->objectName().startsWith(QLatin1String("FontFormular")))
-                QVERIFY(f->Size() >= VerificarePagina::CelulaMinimaMm);
+                QVERIFY(f->Size() >= Lizibilitate::CelulaMinimaMm);
     }
 
     void layoutsMatchTables_data()

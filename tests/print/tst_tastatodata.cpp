@@ -8,8 +8,6 @@
 #include "UEditorCampLista.h"
 #include "UEditorGeneric.h"
 #include "UEditorGenericComplex.h"
-#include "UPrintCertificatAbsolvireZEZ.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,8 +100,10 @@ private Q_SLOTS:
         QVERIFY2(tastate.size() > 10, qPrintable(QStringList(tastate.keys()).join(QLatin1Char(','))));
         const int idElev = b.Valoare(QStringLiteral("select max(ID_ELEVI) from ELEVI")).toInt();
 
-        TPrintCertificatAbsolvireZEZ zez;
-        TPrintCertificatCalificareProfesionalaNivel1 calificare;
+        const std::unique_ptr<TTemplate> zezFereastra = Previzualizare(QStringLiteral("zez"));
+        TTemplate &zez = *zezFereastra;
+        const std::unique_ptr<TTemplate> calificareFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &calificare = *calificareFereastra;
         QSet<QString> aratate;   // the fields whose areas show a typed value
         int arii = 0;
         for (TTemplate *w : {static_cast<TTemplate *>(&zez), static_cast<TTemplate *>(&calificare)}) {

@@ -1,19 +1,18 @@
 #include "TPozitiePdf.h"
 #include "QFormularTextArea.h"
+#include "UModelFormular.h"
 
 #include <algorithm>
 #include <cmath>
 
-double AbatereText(const TPaginaPdf &pagina, const TFormularTextArea *a, double dx, double dy, bool rotit,
+double AbatereText(const TPaginaPdf &pagina, const TArieFormular &a, double dx, double dy, bool rotit,
                    const QString &text)
 {
-    const QString cauta = text.isEmpty() ? a->Text() : text;
-    const double stanga = a->_Left() + dx, dreapta = stanga + a->_Width();
-    const double jos = a->_Top() + a->_Height() + dy;
-    const auto al = a->Alignment();
-    double x = al == TFormularTextArea::taLeftJustify ? stanga
-               : al == TFormularTextArea::taRightJustify ? dreapta
-                                                          : (stanga + dreapta) / 2;
+    const QString &cauta = text;
+    const double stanga = a.Left + dx, dreapta = stanga + a.Width;
+    const double jos = a.Top + a.Height + dy;
+    const TAliniere al = a.Aliniere;
+    double x = al == TAliniere::Stanga ? stanga : al == TAliniere::Dreapta ? dreapta : (stanga + dreapta) / 2;
     double y = jos;
     if (rotit) {
         x = pagina.Mm.width() - x;
@@ -24,12 +23,24 @@ double AbatereText(const TPaginaPdf &pagina, const TFormularTextArea *a, double 
         if (c.Text != cauta)
             continue;
         // A turned text runs leftwards: its aligned edge is the other one, its foot the top.
-        const bool laStanga = (al == TFormularTextArea::taLeftJustify) != rotit;
-        const double xc = al == TFormularTextArea::taCenter ? c.Mm.center().x() : laStanga ? c.Mm.left() : c.Mm.right();
+        const bool laStanga = (al == TAliniere::Stanga) != rotit;
+        const double xc = al == TAliniere::Centru ? c.Mm.center().x() : laStanga ? c.Mm.left() : c.Mm.right();
         const double yc = rotit ? c.Mm.top() : c.Mm.bottom();
         const double d = std::max(std::abs(xc - x), std::abs(yc - y));
         if (minim < 0 || d < minim)
             minim = d;
     }
     return minim;
+}
+
+double AbatereText(const TPaginaPdf &pagina, const TFormularTextArea *a, double dx, double dy, bool rotit,
+                   const QString &text)
+{
+    TArieFormular m;
+    m.Left = a->_Left();
+    m.Top = a->_Top();
+    m.Width = a->_Width();
+    m.Height = a->_Height();
+    m.Aliniere = TAliniere(int(a->Alignment()));
+    return AbatereText(pagina, m, dx, dy, rotit, text.isEmpty() ? a->Text() : text);
 }

@@ -12,7 +12,6 @@
 #include "UInstalareTiparire.h"
 #include "UListaConstatari.h"
 #include "UListaElevi.h"
-#include "UPrintCertificatCalificareProfesionalaNivel1.h"
 #include "USalveazaPdf.h"
 #include "UTiparireLot.h"
 #include "UHandlerFormular.h"
@@ -385,11 +384,8 @@ private Q_SLOTS:
         QCOMPARE(p.Erori, QStringList());
 
         // The fronts in list order, at the front's margins, upright.
-        // An area of the front that shows the name (the window holds the last student filled).
-        const TFormularTextArea *nume = nullptr;
-        for (const TFormularTextArea *a : qobject_cast<TTemplate *>(l.Butoane[0]->Fereastra())->Suprafete()[0]->TextAreas())
-            if (!nume && QRegularExpression(QStringLiteral("^Elev0\\d$")).match(a->Text()).hasMatch())
-                nume = a;
+        // The area of the front that shows the name on the certificate.
+        const auto *nume = l.Butoane[0]->Fereastra()->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea36"));
         QVERIFY(nume);
         const QList<TPaginaPdf> paginiFata = CitestePaginiPdf(fata);
         QCOMPARE(paginiFata.size(), fete);
@@ -410,7 +406,13 @@ private Q_SLOTS:
         }
         const QList<TPaginaPdf> paginiVerso = versouri > 0 ? CitestePaginiPdf(verso) : QList<TPaginaPdf>();
         QCOMPARE(paginiVerso.size(), versouri);
-        const auto *nota = l.Butoane[0]->Fereastra()->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea169"));
+        // A grade pair without a grade holds one "----" between the form's two lines.
+        const QList<TArieFormular> &spate = DocumentDupaCod(QStringLiteral("calificare"))->Pagini[1].Arii;
+        const auto arie = [&](const char *n) {
+            return *std::find_if(spate.begin(), spate.end(), [&](const TArieFormular &a) { return a.Nume == QLatin1String(n); });
+        };
+        TArieFormular nota = arie("FormularTextArea169");
+        nota.Top = (nota.Top + arie("FormularTextArea170").Top) / 2;
         for (int k = 0; k < versouri; ++k) {
             QVERIFY2(paginiVerso[k].Cauta(Calificare(k + 1)), qPrintable(QString::number(k)));
             const double d = AbatereText(paginiVerso[k], nota, 1.0, 0.5, true, QStringLiteral("----"));
@@ -513,7 +515,8 @@ private Q_SLOTS:
             r.MargineSusVerso = 0.5;
         }
         TPrompterScriptat p;
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         FillPreview(&w, 1);
         TVariabileFormular::Din(&w, true)->IdElev = 1;
         w.PC->setCurrentIndex(pagina);
@@ -601,7 +604,8 @@ private Q_SLOTS:
         QFETCH(bool, proba);
         Elevi(1);
         TPrompterScriptat p;
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         FillPreview(&w, 1);
         w.PC->setCurrentIndex(0);
         p.Dialoguri << [&](QDialog *d) {
@@ -661,7 +665,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         TPrompterScriptat p;
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::unique_ptr<TTemplate> wFereastra = Previzualizare(QStringLiteral("calificare"));
+        TTemplate &w = *wFereastra;
         FillPreview(&w, 1);
         p.Dialoguri << [](QDialog *d) {
             Apasa(d);
@@ -683,13 +688,13 @@ private Q_SLOTS:
     void exportFaraPagini()
     {
         Elevi(2, 2);
-        TPrintCertificatCalificareProfesionalaNivel1 w;
+        const std::shared_ptr<const TDocumentFormular> w = DocumentDupaCod(QStringLiteral("calificare"));
         const QString fisier = m_b->Director().Cale(QStringLiteral("vechi.pdf"));
         QFile f(fisier);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("vechi");
         f.close();
-        const TRezultatTiparire r = ExportaPdf(&w, {0, 1}, {2}, false, fisier);
+        const TRezultatTiparire r = ExportaPdf(w, {0, 1}, {2}, false, fisier);
         QCOMPARE(r.Pagini, 0);
         QCOMPARE(r.Elevi, 1);
         QCOMPARE(r.Esecuri.size(), 1);
@@ -699,7 +704,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_b->Director().Cale()).entryList({QStringLiteral("vechi*")}, QDir::Files),
                  QStringList{QStringLiteral("vechi.pdf")});
         // Both pages for each student, in order.
-        const TRezultatTiparire doi = ExportaPdf(&w, {0, 1}, {1, 2, 1}, false, fisier);
+        const TRezultatTiparire doi = ExportaPdf(w, {0, 1}, {1, 2, 1}, false, fisier);
         QCOMPARE(doi.Pagini, 4);
         QCOMPARE(CitestePaginiPdf(fisier).size(), 4);
     }

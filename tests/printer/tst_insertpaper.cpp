@@ -1,5 +1,6 @@
 #include "FormularDePrintat.h"
 #include "InsertPaper.h"
+#include "UUmplereFormular.h"
 #include "PrintWizUnit.h"
 #include "UImprimante.h"
 #include "QFormularTextArea.h"
@@ -78,19 +79,17 @@ struct TImprimanteProba : TImprimante
     }
 };
 
-// A page of the ZEZ certificate with a letter in every area.
+std::shared_ptr<TDocumentFormular> Document(const QString &macheta)
+{
+    return std::make_shared<TDocumentFormular>(
+        TCititorFormular::Citeste(TDirectorTest::DinBuild(QStringLiteral("layouts/") + macheta)));
+}
+
+// A page of the ZEZ certificate with a letter in every area: one letter fits every box, so the
+// check before printing has nothing to ask.
 struct TPaginaZez
 {
-    QWidget w;
-    TMacheta m;
-    TFormularDePrintat *s;
-    TPaginaZez() : m(IncarcaMacheta(TDirectorTest::DinBuild(QStringLiteral("layouts/") + Machete::ZEZ), &w))
-    {
-        s = m.Pagini[0].Suprafata;
-        // One letter fits every box, so the check before printing has nothing to ask.
-        for (TFormularTextArea *a : s->TextAreas())
-            a->SetText(QStringLiteral("T"));
-    }
+    TPaginaUmpluta s = TUmplereFormular::CuTexte(Document(Machete::ZEZ), 0, [](const TArieFormular &) { return QStringLiteral("T"); });
 };
 
 void CalibrarePentru(const QString &imprimanta, int mod = 2)
@@ -354,11 +353,11 @@ private Q_SLOTS:
     {
         TDirectorTest dir;
         TPrompterScriptat p;
-        TFormularDePrintat s;
+        TPaginaZez pagina;
         QPrinter pdf;
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(dir.Cale(QStringLiteral("x.pdf")));
-        PrintPage(&s, 0, pdf);
+        PrintPage(pagina.s, pdf);
         QCOMPARE(p.Mesaje.size(), 1);
         QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Configureaza imprimanta: "))
                      && p.Mesaje[0].contains(QStringLiteral("\"Configurare imprimanta\"")),
@@ -375,8 +374,8 @@ private Q_SLOTS:
         TPrompterScriptat p;
         Calibrare(2, false);
         const QString inainte = TAllStuffReg().TextAll();
-        TFormularDePrintat s;
-        PrintPage(&s, 0);
+        TPaginaZez pagina;
+        PrintPage(pagina.s);
         QCOMPARE(p.Mesaje, QStringList{MesajFaraImprimanta});
         QVERIFY(p.DialoguriDeschise.isEmpty());
         QCOMPARE(TAllStuffReg().TextAll(), inainte);
@@ -404,7 +403,7 @@ private Q_SLOTS:
             Apasa(d, "ButonOk");
             return d->result();
         };
-        PrintPage(pagina.s, 0);
+        PrintPage(pagina.s);
         QVERIFY(vizibila);
         QCOMPARE(aratata, QStringLiteral("Secretariat"));
         QCOMPARE(oferite, imprimante.Lista);
@@ -450,7 +449,7 @@ private Q_SLOTS:
         };
         if (pregateste)
             p.Dialoguri << TerminaExpertul(inExpert);
-        PrintPage(pagina.s, 0);
+        PrintPage(pagina.s);
         QCOMPARE(p.Avertizari.size(), 1);
         QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Imprimanta \"Veche\", pregatita pentru tiparirea "
                                                                  "diplomelor, nu mai este instalata.")),
@@ -499,7 +498,7 @@ private Q_SLOTS:
             Apasa(d, "ButonOk");
             return d->result();
         };
-        PrintPage(pagina.s, 0);
+        PrintPage(pagina.s);
         QCOMPARE(p.Intrebari.size(), 1);
         QVERIFY(p.Intrebari.first().startsWith(QStringLiteral("Imprimanta \"Birou\" nu a fost pregatita")));
         QCOMPARE(dupaRefuz, QStringLiteral("Secretariat"));
@@ -525,7 +524,7 @@ private Q_SLOTS:
             aratata = static_cast<TInsertPaperForm *>(d)->EditMargineStanga->text();
             return Raspunde(QStringLiteral("1.5"), QStringLiteral("0"), false)(d);
         };
-        PrintPage(pagina.s, 0, pr);
+        PrintPage(pagina.s, pr);
         QCOMPARE(p.Avertizari.size(), 1);
         QVERIFY2(p.Avertizari.first().startsWith(QStringLiteral("Setarea all din %1 ").arg(LocCheie(TAllStuffReg::Cheie))),
                  qPrintable(p.Avertizari.first()));
@@ -543,7 +542,7 @@ private Q_SLOTS:
         TPrompterScriptat p;
         TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
         TPaginaZez pagina;
-        PrintPage(pagina.s, 0);
+        PrintPage(pagina.s);
         QCOMPARE(p.Mesaje.size(), 1);
         QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Configureaza imprimanta: "))
                      && p.Mesaje[0].contains(QStringLiteral("\"Configurare imprimanta\"")),
@@ -604,15 +603,13 @@ private Q_SLOTS:
             r.MargineStangaFata = r.MargineStangaVerso = 9;
             r.MargineSusFata = r.MargineSusVerso = 9;
         }
-        QWidget w;
-        const TMacheta m = IncarcaMacheta(TDirectorTest::DinBuild(QStringLiteral("layouts/") + macheta), &w);
-        TFormularDePrintat *s = m.Pagini[pagina].Suprafata;
-        s->SetDeltaStanga(0.6);
-        s->SetDeltaSus(-0.4);
-        const QList<TFormularTextArea *> arii = s->TextAreas();
+        const std::shared_ptr<TDocumentFormular> d = Document(macheta);
+        d->Pagini[pagina].DeltaStanga = 0.6;
+        d->Pagini[pagina].DeltaSus = -0.4;
+        const auto text = [](const TArieFormular &a) { return QStringLiteral("T") + a.Nume.mid(16); };
+        const TPaginaUmpluta s = TUmplereFormular::CuTexte(d, pagina, text);
+        const QList<TArieFormular> &arii = s.Model().Arii;
         QVERIFY(arii.size() > 20);
-        for (TFormularTextArea *a : arii)
-            a->SetText(QStringLiteral("T") + a->objectName().mid(16));
         QPrinter pr(QPrinter::HighResolution);
         pr.setOutputFormat(QPrinter::PdfFormat);
         const QString fisier = dir.Cale(QStringLiteral("pagina.pdf"));
@@ -624,7 +621,7 @@ private Q_SLOTS:
         };
         // Three characters in a one-digit box shrink: the check asks once before the prompt.
         p.Raspunsuri << true;
-        PrintPage(s, pagina, pr, neimprimabil);
+        PrintPage(s, pr, neimprimabil);
         QCOMPARE(margineAfisata, QStringLiteral("9"));
         QVERIFY(p.Erori.isEmpty());
         QCOMPARE(p.Intrebari.size(), 1);
@@ -642,9 +639,9 @@ private Q_SLOTS:
         const TPaginaPdf pdf = CitestePdf(fisier);
         QVERIFY(std::abs(pdf.Mm.width() - 297) < 0.1 && std::abs(pdf.Mm.height() - 210) < 0.1);
         double abatere = 0;
-        for (TFormularTextArea *a : arii) {
-            const double d = AbatereText(pdf, a, 2.5 + 0.6, -1.5 - 0.4, mirror);
-            QVERIFY2(d >= 0 && d < 0.2, qPrintable(QStringLiteral("%1: %2 mm").arg(a->Text()).arg(d)));
+        for (const TArieFormular &a : arii) {
+            const double d = AbatereText(pdf, a, 2.5 + 0.6, -1.5 - 0.4, mirror, text(a));
+            QVERIFY2(d >= 0 && d < 0.2, qPrintable(QStringLiteral("%1: %2 mm").arg(text(a)).arg(d)));
             abatere = std::max(abatere, d);
         }
         qInfo() << "largest deviation (mm)" << abatere;
