@@ -16,6 +16,8 @@
 #include "UPrompter.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QHeaderView>
@@ -48,9 +50,11 @@ TTemplate::TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget 
                                                "in fata unei lumini, arata daca fiecare valoare sta in casuta ei."));
     Mareste = ButonComanda(QStringLiteral("Mareste"), QStringLiteral("Mareste"), this);
     Micsoreaza = ButonComanda(QStringLiteral("Micsoreaza"), QStringLiteral("Micsoreaza"), this);
+    PaginaIntreaga = ButonComanda(QStringLiteral("PaginaIntreaga"), QStringLiteral("Pagina intreaga"), this);
+    LatimeaPaginii = ButonComanda(QStringLiteral("LatimeaPaginii"), QStringLiteral("Latimea paginii"), this);
     Iesire = ButonComanda(QStringLiteral("Iesire"), QStringLiteral("Iesire"), this);
     // Enter (in the list of findings, say) never prints: no button of the preview is a default one.
-    for (QPushButton *b : {Tipareste, SalveazaPdf, ProbaHartieAlba, Mareste, Micsoreaza, Iesire})
+    for (QPushButton *b : {Tipareste, SalveazaPdf, ProbaHartieAlba, Mareste, Micsoreaza, PaginaIntreaga, LatimeaPaginii, Iesire})
         b->setAutoDefault(false);
     PC = new QTabWidget(this);
     PC->setObjectName(QStringLiteral("PC"));
@@ -73,6 +77,8 @@ TTemplate::TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget 
     sus->addWidget(ProbaHartieAlba);
     sus->addWidget(Mareste);
     sus->addWidget(Micsoreaza);
+    sus->addWidget(PaginaIntreaga);
+    sus->addWidget(LatimeaPaginii);
     sus->addStretch();
     auto *jos = new QHBoxLayout;
     jos->addStretch();
@@ -88,6 +94,8 @@ TTemplate::TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget 
         auto *scroll = new QScrollArea;
         scroll->setWidget(p.Suprafata);
         scroll->setWidgetResizable(false);
+        scroll->setAlignment(Qt::AlignCenter);
+        scroll->viewport()->installEventFilter(this);
         PC->addTab(scroll, p.Titlu);
         for (TFormularTextArea *a : p.Suprafata->TextAreas())
             connect(a, &TFormularTextArea::Apasat, this, [](TFormularTextArea *arie) {
@@ -100,6 +108,8 @@ TTemplate::TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget 
     connect(ProbaHartieAlba, &QPushButton::clicked, this, &TTemplate::ProbaHartieAlbaClick);
     connect(Mareste, &QPushButton::clicked, this, &TTemplate::MaresteClick);
     connect(Micsoreaza, &QPushButton::clicked, this, &TTemplate::MicsoreazaClick);
+    connect(PaginaIntreaga, &QPushButton::clicked, this, &TTemplate::PaginaIntreagaClick);
+    connect(LatimeaPaginii, &QPushButton::clicked, this, &TTemplate::LatimeaPaginiiClick);
     connect(ListaConstatari, &QTreeWidget::itemActivated, this, &TTemplate::ConstatareAleasa);
     connect(Iesire, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
 
@@ -242,6 +252,52 @@ void TTemplate::MicsoreazaClick()
 {
     if (TFormularDePrintat *s = SuprafataActiva())
         s->SetZoom(s->Zoom() * 0.9090909090909090909);
+}
+
+void TTemplate::SeteazaZoom(double zoom)
+{
+    zoom = std::clamp(zoom, 10.0, 800.0);
+    for (TFormularDePrintat *s : Suprafete())
+        s->SetZoom(zoom);
+}
+
+double TTemplate::ZoomCareIncape(bool doarLatimea) const
+{
+    const TFormularDePrintat *s = SuprafataActiva();
+    const auto *scroll = qobject_cast<const QScrollArea *>(PC->currentWidget());
+    if (!s || !scroll)
+        return 100;
+    // Pixels per mm at zoom 100; the view less a margin for its frame and, for the width, a scroll bar.
+    const double laSuta = TFormularDePrintat::ScreenDpi(100) / 25.4;
+    const QSize v = scroll->maximumViewportSize() - QSize(doarLatimea ? scroll->verticalScrollBar()->sizeHint().width() + 4 : 4, 4);
+    const double latime = 100.0 * v.width() / (s->Latime() * laSuta);
+    return doarLatimea ? latime : std::min(latime, 100.0 * v.height() / (s->Inaltime() * laSuta));
+}
+
+void TTemplate::PaginaIntreagaClick() { SeteazaZoom(ZoomCareIncape(false)); }
+
+void TTemplate::LatimeaPaginiiClick() { SeteazaZoom(ZoomCareIncape(true)); }
+
+void TTemplate::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // Laid out first, so the view has its real size.
+    QMetaObject::invokeMethod(this, &TTemplate::PaginaIntreagaClick, Qt::QueuedConnection);
+}
+
+bool TTemplate::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Wheel) {
+        auto *w = static_cast<QWheelEvent *>(e);
+        if (w->modifiers() & Qt::ControlModifier) {
+            if (w->angleDelta().y() > 0)
+                MaresteClick();
+            else if (w->angleDelta().y() < 0)
+                MicsoreazaClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FillPreview(TTemplate *fereastra, int idElev) { fereastra->Umple(idElev); }

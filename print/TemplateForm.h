@@ -41,7 +41,8 @@ public:
 
     QTabWidget *PC;
     QTreeWidget *ListaConstatari;
-    QPushButton *Tipareste, *SalveazaPdf, *ProbaHartieAlba, *Mareste, *Micsoreaza, *Iesire;
+    QPushButton *Tipareste, *SalveazaPdf, *ProbaHartieAlba, *Mareste, *Micsoreaza, *PaginaIntreaga, *LatimeaPaginii,
+        *Iesire;
     TMacheta Macheta;
     QString Cod;   // the document's short name ("calificare", "zez")
 
@@ -62,6 +63,15 @@ public Q_SLOTS:
     void ProbaHartieAlbaClick();
     void MaresteClick();
     void MicsoreazaClick();
+    // The zoom at which the active page shows whole, or fills the window's width.
+    void PaginaIntreagaClick();
+    void LatimeaPaginiiClick();
+
+protected:
+    // Every opening shows the whole page; a correction keeps the zoom and the scroll.
+    void showEvent(QShowEvent *e) override;
+    // Ctrl + wheel zooms in and out.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     // A command another part of the program provides; its errors are shown.
@@ -70,6 +80,10 @@ private:
     const TPaginaUmpluta *UmplutaActiva() const;
     // The page's areas show the filled page: its texts, places and fit.
     static void AratUmplerea(TFormularDePrintat *s, const TPaginaUmpluta &p);
+    // Every page at that zoom, kept between the bounds the buttons go to.
+    void SeteazaZoom(double zoom);
+    // The zoom at which the active page's width (and height, unless doarLatimea) fits the view.
+    double ZoomCareIncape(bool doarLatimea) const;
 
     std::shared_ptr<const TDocumentFormular> m_document;
     QList<TPaginaUmpluta> m_umplute;

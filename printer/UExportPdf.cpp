@@ -73,13 +73,20 @@ TFisierPdf::~TFisierPdf()
 
 void TFisierPdf::Salveaza()
 {
-    // The pages are registered once the file is there; the job is ended first.
+    // The pages are registered once the file is there.
+    TLucrareTiparire::InregistreazaPaginile(Scrie());
+}
+
+QList<TTiparire> TFisierPdf::Scrie()
+{
+    // The job is ended first.
     m_lucrare->Termina();
     m_pdf.reset();
     if (!m_fisier->commit())
         throw EEroare(QStringLiteral("Nu pot scrie fisierul %1.").arg(m_nume));
-    m_lucrare->InregistreazaPaginile();
+    QList<TTiparire> r = m_lucrare->IaPaginile();
     m_lucrare.reset();
+    return r;
 }
 
 QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini)

@@ -2,6 +2,7 @@
 #include "UAllStuffReg.h"
 #include "UModelFormular.h"
 #include "UPaginaUmpluta.h"
+#include "URegistruTipariri.h"
 
 #include <QList>
 #include <QString>
@@ -62,7 +63,10 @@ public:
     TFisierPdf &operator=(const TFisierPdf &) = delete;
 
     TLucrareTiparire &Lucrare() { return *m_lucrare; }
+    // Ends the job, writes the file and registers its pages.
     void Salveaza();
+    // The same without the register (off the window's thread): the pages to register are returned.
+    QList<TTiparire> Scrie();
 
 private:
     QString m_nume;

@@ -107,16 +107,17 @@ void TLucrareTiparire::Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire 
         return;
     TTiparire t;
     t.IdElev = pagina.IdElev;
-    t.NumeElev = NumeElev(pagina.IdElev);
     t.Document = pagina.Document->Cod;
     t.Pagina = pagina.Pagina;
     t.Imprimanta = m_destinatie;
     t.DataOra = QDateTime::currentDateTime();
     t.Mod = mod;
     if (!m_imprimanta) {
+        // Named when registered: a PDF may be drawn off the window's thread, which reads no data.
         m_amanate << t;
         return;
     }
+    t.NumeElev = NumeElev(pagina.IdElev);
     // Committed now, in a transaction of its own: the page is in the register whatever follows.
     if (!m_registru)
         m_registru = std::make_unique<TScriitorRegistru>();
@@ -125,9 +126,7 @@ void TLucrareTiparire::Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire 
 
 void TLucrareTiparire::InregistreazaPaginile()
 {
-    if (m_amanate.isEmpty())
-        return;
-    TScriitorRegistru().Inregistreaza(m_amanate);
+    InregistreazaPaginile(m_amanate);
     m_amanate.clear();
 }
 
@@ -137,4 +136,13 @@ void TiparesteLucrare(QPrinter &imprimanta, bool portrait, const QString &titlu,
 {
     TLucrareTiparire lucrare(imprimanta, portrait, titlu, neimprimabilMm);
     deseneaza(lucrare.PaginaNoua());
+}
+
+void TLucrareTiparire::InregistreazaPaginile(QList<TTiparire> pagini)
+{
+    if (pagini.isEmpty())
+        return;
+    for (TTiparire &t : pagini)
+        t.NumeElev = NumeElev(t.IdElev);
+    TScriitorRegistru().Inregistreaza(pagini);
 }

@@ -53,6 +53,10 @@ public:
     void Termina();
     // A PDF's pages, into the register once the file is saved.
     void InregistreazaPaginile();
+    // The PDF's pages not yet registered, taken away (to be registered by the window's thread).
+    QList<TTiparire> IaPaginile() { return std::exchange(m_amanate, {}); }
+    // Pages of a PDF, named and registered.
+    static void InregistreazaPaginile(QList<TTiparire> pagini);
 
 private:
     void Incepe(QPagedPaintDevice &dispozitiv, const QString &nume);

@@ -5,6 +5,7 @@
 #include "UCentreazaForm.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
+#include "UExportInFundal.h"
 #include "UExportPdf.h"
 #include "UHandlerFormular.h"
 #include "ULucrareTiparire.h"
@@ -353,9 +354,9 @@ void SalveazaPdfSelectati(TListaElevi *lista)
     progres.setWindowTitle(QStringLiteral("Salveaza PDF pentru elevii selectati"));
     progres.setWindowModality(Qt::WindowModal);
     progres.setMinimumDuration(500);
-    const TRezultatTiparire r = ExportaPdf(lot->Document, lot->Pagini, deSalvat, lot->Proba, fisier, [&](int gata) {
+    // Written off the window's thread: the window answers while the pages are drawn.
+    const TRezultatTiparire r = TExportInFundal(lot->Document, lot->Pagini, deSalvat, lot->Proba, fisier).Ruleaza([&](int gata) {
         progres.setValue(gata);
-        QCoreApplication::processEvents();
         return !progres.wasCanceled();
     });
     progres.close();
