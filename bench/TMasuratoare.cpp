@@ -66,6 +66,29 @@ double TMasuratoare::Compara(const QString &nume, const std::function<void()> &p
     return m;
 }
 
+double TMasuratoare::ComparaRaport(const QString &nume, const std::function<void()> &pas,
+                                   const std::function<void()> &podea, double tintaRaport) const
+{
+    if (!Masoara(nume))
+        return 0;
+    const double m = Mediana(pas);
+    const double cm = m_cpu;
+    const double p = Mediana(podea);
+    const double cp = m_cpu;
+    const double raport = p > 0 ? m / p : 0.0;
+    QTextStream(stdout) << QStringLiteral("%1  median %2 ms  floor %3 ms  ratio %4  (cpu %5 / %6 ms)  target ratio < %7  %8\n")
+                               .arg(nume, -36)
+                               .arg(m, 9, 'f', 2)
+                               .arg(p, 9, 'f', 2)
+                               .arg(raport, 6, 'f', 2)
+                               .arg(cm, 0, 'f', 1)
+                               .arg(cp, 0, 'f', 1)
+                               .arg(tintaRaport, 0, 'f', 1)
+                               .arg(raport < tintaRaport ? QStringLiteral("ok") : QStringLiteral("OVER"));
+    std::fflush(stdout);
+    return m;
+}
+
 double TMasuratoare::Referinta(const QString &nume, const std::function<void()> &pas,
                                const std::function<void()> &pregatire) const
 {

@@ -1,4 +1,9 @@
 #include "TPodele.h"
+
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include "UDm.h"
 
 #include <QRegularExpression>
@@ -106,4 +111,29 @@ void PodeaExport(TDM &dm)
     Citeste(dm.Q1);
     dm.Q2.SQL(QStringLiteral("SELECT * FROM \"DATE\""));
     Citeste(dm.Q2);
+}
+
+void PodeaRandare(const QString &fisier, int pagini, int texte)
+{
+    QPdfWriter pdf(fisier);
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    QPainter p(&pdf);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(180);
+    p.setFont(f);
+    const double k = 1200 / 25.4;
+    for (int pg = 0; pg < pagini; ++pg) {
+        if (pg > 0)
+            pdf.newPage();
+        for (int t = 0; t < texte; ++t) {
+            // A clip and a move for each text, as a certificate's areas have.
+            p.save();
+            const QPoint o(int((15 + (t % 5) * 55) * k), int((20 + (t / 5) * 12) * k));
+            p.setClipRect(QRect(o, QSize(int(50 * k), int(5 * k))));
+            p.translate(o);
+            p.drawText(0, 150, QStringLiteral("Popescu Maria %1").arg(t));
+            p.restore();
+        }
+    }
 }

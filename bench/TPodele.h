@@ -13,3 +13,6 @@ void PodeaLista(TDM &dm, const QString &expresie);
 void PodeaElev(TDM &dm, int idElev);
 // Every value row of every student and record, and the profile.
 void PodeaExport(TDM &dm);
+// The drawing alone: as many A4 landscape pages at 1200 dpi, each with that many short texts at
+// places spread over the sheet, written with a PDF writer and no data.
+void PodeaRandare(const QString &fisier, int pagini, int texte);

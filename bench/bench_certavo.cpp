@@ -10,6 +10,7 @@
 #include "UCitireInBloc.h"
 #include "UUmplereFormular.h"
 #include "UDm.h"
+#include "UExportInFundal.h"
 #include "UExportPdf.h"
 #include "UHandlerFormular.h"
 #include "UListaElevi.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTextStream>
 #include <memory>
 
@@ -70,15 +73,51 @@ int main(int argc, char **argv)
     // One page (the ZEZ certificate's only one) for every student, into one PDF.
     const std::shared_ptr<const TDocumentFormular> zez = DocumentDupaCod(QStringLiteral("zez"));
     const QString pdf = baza.Director() + QStringLiteral("export.pdf");
-    m.Compara(QStringLiteral("PDF export, one page a student"),
-              [&] {
-                  const TRezultatTiparire r = ExportaPdf(zez, {0}, ids, false, pdf);
-                  // A page the check refuses is not written; a database made before the check may hold such values.
-                  if (r.Pagini != ids.size())
-                      qFatal("%d pages for %lld students; the first refused: %s", r.Pagini, qlonglong(ids.size()),
-                             qPrintable(r.Esecuri.value(0).Mesaj));
-              },
-              [&] { PodeaExport(*dm); }, 20000);
+    // Against the data read set-based and the same pages and texts drawn with no data, each measured here.
+    const int texte = int(zez->Pagini[0].Arii.size());
+    const QString podea = baza.Director() + QStringLiteral("podea.pdf");
+    m.Referinta(QStringLiteral("PDF export: read floor"), [&] { PodeaExport(*dm); });
+    m.Referinta(QStringLiteral("PDF export: render floor"), [&] { PodeaRandare(podea, int(ids.size()), texte); });
+    const auto verifica = [&](const TRezultatTiparire &r) {
+        // A page the check refuses is not written; a database made before the check may hold such values.
+        if (r.Pagini != ids.size())
+            qFatal("%d pages for %lld students; the first refused: %s", r.Pagini, qlonglong(ids.size()),
+                   qPrintable(r.Esecuri.value(0).Mesaj));
+    };
+    m.ComparaRaport(QStringLiteral("PDF export, one page a student"),
+                    [&] { verifica(ExportaPdf(zez, {0}, ids, false, pdf)); },
+                    [&] {
+                        PodeaExport(*dm);
+                        PodeaRandare(podea, int(ids.size()), texte);
+                    },
+                    1.5);
+    // The class PDF of the window: the same pages drawn off its thread while it keeps answering;
+    // the longest the window waited between two turns of its event loop is its figure.
+    if (m.Masoara(QStringLiteral("PDF export off the window's thread"))) {
+        double asteptare = 0;
+        m.ComparaRaport(QStringLiteral("PDF export off the window's thread"),
+                        [&] {
+                            QElapsedTimer ceas;
+                            QTimer t;
+                            t.setInterval(0);
+                            QObject::connect(&t, &QTimer::timeout, [&] {
+                                asteptare = std::max(asteptare, double(ceas.nsecsElapsed()) / 1e6);
+                                ceas.restart();
+                            });
+                            ceas.start();
+                            t.start();
+                            verifica(TExportInFundal(zez, {0}, ids, false, pdf).Ruleaza());
+                        },
+                        [&] {
+                            PodeaExport(*dm);
+                            PodeaRandare(podea, int(ids.size()), texte);
+                        },
+                        1.5);
+        QTextStream(stdout) << QStringLiteral("%1  longest wait of the window %2 ms  target < 100 ms  %3\n")
+                                   .arg(QStringLiteral("PDF export off the window's thread"), -36)
+                                   .arg(asteptare, 0, 'f', 1)
+                                   .arg(asteptare < 100 ? QStringLiteral("ok") : QStringLiteral("OVER"));
+    }
 
     baza.Opreste();
     const TMasuratoare mi(cl.value(QStringLiteral("import-rulari")).toInt(), doar);

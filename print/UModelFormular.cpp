@@ -224,6 +224,13 @@ TDocumentFormular TCititorFormular::Citeste(const QString &fisier, const TTipCam
             a.Denumire3 = Text(oa, "Denumire3");
             a.Necesar = oa.value(QLatin1String("Necesar")).toBool();
             a.Pretiparit = Text(oa, "Pretiparit");
+            a.Casute = oa.value(QLatin1String("Casute")).toInt();
+            a.PasCasute = Real(oa, "PasCasute");
+            if (a.Casute < 0 || (a.Casute > 1 && !(a.PasCasute > 0)))
+                loc.Eroare(QStringLiteral("zona %1 (%2): %3 casute la %4 mm una de alta.")
+                               .arg(a.Nume, pagina)
+                               .arg(a.Casute)
+                               .arg(a.PasCasute));
             const QString font = Text(oa, "Font");
             if (!font.isEmpty()) {
                 a.Font = d.IndexFont(font);
@@ -232,15 +239,16 @@ TDocumentFormular TCititorFormular::Citeste(const QString &fisier, const TTipCam
             }
             // A hair's breadth over the edge is how the layouts were drawn; more is a fault.
             constexpr double Toleranta = 0.01;
-            if (!(a.Width > 0 && a.Height > 0) || a.Left < -Toleranta || a.Top < -Toleranta
-                || a.Left + a.Width > p.Hartie.width() + Toleranta || a.Top + a.Height > p.Hartie.height() + Toleranta)
+            const QRectF c = a.Cuprins();
+            if (!(a.Width > 0 && a.Height > 0) || c.left() < -Toleranta || c.top() < -Toleranta
+                || c.right() > p.Hartie.width() + Toleranta || c.bottom() > p.Hartie.height() + Toleranta)
                 loc.Eroare(QStringLiteral("%1 iese din foaie (stanga %2, sus %3, latime %4, inaltime %5 mm; foaia are "
                                           "%6 x %7 mm).")
                                .arg(zona)
-                               .arg(a.Left)
-                               .arg(a.Top)
-                               .arg(a.Width)
-                               .arg(a.Height)
+                               .arg(c.left())
+                               .arg(c.top())
+                               .arg(c.width())
+                               .arg(c.height())
                                .arg(p.Hartie.width())
                                .arg(p.Hartie.height()));
             if (tipCamp && !a.Denumire1.trimmed().isEmpty()) {

@@ -39,8 +39,14 @@ struct TArieFormular
     QString Denumire3;     // characters shown, or the grade role of a grade field
     bool Necesar = false;  // the certificate needs it filled
     QString Pretiparit;    // what the blank form prints before this box ("200" of a year)
+    // A row of boxes, one character each: the rectangle is the first box, the others follow every
+    // PasCasute mm to the right. 0: one text in the rectangle.
+    int Casute = 0;
+    double PasCasute = 0;
 
     QRectF Dreptunghi() const { return {Left, Top, Width, Height}; }
+    // The whole area, its boxes included.
+    QRectF Cuprins() const { return {Left, Top, Width + std::max(0, Casute - 1) * PasCasute, Height}; }
 };
 
 struct TPaginaFormular

@@ -54,6 +54,8 @@ struct TArieUmpluta
     // font's pixel size, and the metrics the placement needs.
     int CelulaInitiala = 0, Celula = 0, PixeliFont = 0;
     int InaltimeText = 0, Ascendent = 0, LatimeText = 0;
+    // A row of boxes: each character's advance, one a box.
+    QList<int> LatimiCasute;
 
     double CelulaInitialaMm() const { return CelulaInitiala / TGrilaReferinta::PixeliPeMm; }
     double CelulaMm() const { return Celula / TGrilaReferinta::PixeliPeMm; }

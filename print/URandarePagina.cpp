@@ -31,14 +31,15 @@ TDreptunghi Oglindit(const QSize &hartie, const TDreptunghi &r)
     return {a.x(), a.y(), b.x(), b.y()};
 }
 
-// Where the area's text is placed: its rectangle moved by the page's margins and deltas and, on
-// paper, by its own shift.
-TDreptunghi Loc(const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s)
+// Where the area's text (or that box's character) is placed: its rectangle moved by the page's
+// margins and deltas and, on paper, by its own shift.
+TDreptunghi Loc(const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s, int casuta = 0)
 {
     const TPaginaFormular &pg = p.Model();
     const TArieFormular &m = p.Model(a);
     const double sx = s.PeHartie ? a.DeplasareX : 0, sy = s.PeHartie ? a.DeplasareY : 0;
-    return InPuncte(m.Left + s.Stanga + pg.DeltaStanga + sx, a.Top + s.Sus + pg.DeltaSus + sy, m.Width, m.Height);
+    return InPuncte(m.Left + casuta * m.PasCasute + s.Stanga + pg.DeltaStanga + sx, a.Top + s.Sus + pg.DeltaSus + sy,
+                    m.Width, m.Height);
 }
 
 void Fundal(QPainter &pt, const TPaginaUmpluta &p, const TAsezarePagina &s, double opacitate)
@@ -61,18 +62,34 @@ void Fundal(QPainter &pt, const TPaginaUmpluta &p, const TAsezarePagina &s, doub
     pt.restore();
 }
 
-void Text(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s)
+void Text(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s, int casuta = -1);
+
+// A row of boxes: each character centred in its box, as a box of its own would place it.
+void Casute(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s)
+{
+    for (int i = 0; i < a.Text.size() && i < a.LatimiCasute.size(); ++i)
+        Text(pt, p, a, s, i);
+}
+
+void Text(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, const TAsezarePagina &s, int casuta)
 {
     if (!a.AreFont || a.Ascunsa || a.Text.trimmed().isEmpty())
         return;
-    TDreptunghi r = Loc(p, a, s);
+    if (casuta < 0 && p.Model(a).Casute > 0) {
+        Casute(pt, p, a, s);
+        return;
+    }
+    const QString text = casuta < 0 ? a.Text : QString(a.Text.at(casuta));
+    const int latimeText = casuta < 0 ? a.LatimeText : a.LatimiCasute.at(casuta);
+    const TAliniere aliniere = casuta < 0 ? a.Aliniere : TAliniere::Centru;
+    TDreptunghi r = Loc(p, a, s, std::max(0, casuta));
     const int w = r.Right - r.Left + 1;
     const int v = r.Bottom - r.Top + 1;
     QPoint o(r.Left, r.Top + v - a.InaltimeText);
-    if (a.Aliniere == TAliniere::Dreapta)
-        o.setX(r.Left + w - a.LatimeText);
-    else if (a.Aliniere == TAliniere::Centru)
-        o.setX(r.Left + (w - a.LatimeText) / 2);
+    if (aliniere == TAliniere::Dreapta)
+        o.setX(r.Left + w - latimeText);
+    else if (aliniere == TAliniere::Centru)
+        o.setX(r.Left + (w - latimeText) / 2);
     if (s.Rotit) {
         o = Oglindit(p.Grila.Hartie, o);
         r = Oglindit(p.Grila.Hartie, r);
@@ -86,7 +103,7 @@ void Text(QPainter &pt, const TPaginaUmpluta &p, const TArieUmpluta &a, const TA
     // The turned text runs leftwards and upwards from the reflected origin.
     if (s.Rotit)
         pt.rotate(180);
-    pt.drawText(0, a.Ascendent, a.Text);
+    pt.drawText(0, a.Ascendent, text);
     pt.restore();
 }
 
@@ -127,12 +144,13 @@ void RandarePagina::Deseneaza(QPainter &pt, const TPaginaUmpluta &p, double pixe
         pen.setJoinStyle(Qt::MiterJoin);
         pt.setPen(pen);
         pt.setBrush(Qt::NoBrush);
-        for (const TArieUmpluta &a : p.Arii) {
-            TDreptunghi r = Loc(p, a, o.Asezare);
-            if (o.Asezare.Rotit)
-                r = Oglindit(p.Grila.Hartie, r);
-            pt.drawRect(QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)));
-        }
+        for (const TArieUmpluta &a : p.Arii)
+            for (int i = 0; i < std::max(1, p.Model(a).Casute); ++i) {
+                TDreptunghi r = Loc(p, a, o.Asezare, i);
+                if (o.Asezare.Rotit)
+                    r = Oglindit(p.Grila.Hartie, r);
+                pt.drawRect(QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)));
+            }
         pt.restore();
     }
     if (o.Text)

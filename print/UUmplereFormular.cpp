@@ -158,7 +158,10 @@ TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
         if (!m.Denumire3.isEmpty() && !lung)
             throw EEroare(QStringLiteral("%1 are Denumire3=\"%2\" (adica nu un numar) (%3)")
                               .arg(NumeArie(m), m.Denumire3, m.Denumire1));
-        if (m.Denumire2.isEmpty())
+        if (m.Casute > 0)
+            // A row of boxes takes as many characters as it has boxes, from the first one named.
+            a.Text = valoare.mid(std::max(1, poz.value_or(1)) - 1, m.Casute);
+        else if (m.Denumire2.isEmpty())
             a.Text = valoare;
         else if (*poz < 1)
             a.Text.clear();
@@ -217,6 +220,19 @@ void TUmplereFormular::Potriveste(TPaginaUmpluta &p, TArieUmpluta &a)
     // The area's width in dots, both edges counted, as the placement measures it.
     const int latime = Nearest(m.Width * k) + 1;
     a.CelulaInitiala = std::min(std::max(1, p.Grila.Celula(a.MarimeMm)), p.Grila.Celula(m.Height));
+    if (m.Casute > 0) {
+        // A box holds one character at the font's own size.
+        const TStilText stil{a.FaceName, a.Bold, a.Italic};
+        const TPotrivire r = PotrivireText::Potriveste(stil, QString(), a.CelulaInitiala, latime, false);
+        a.Celula = r.Celula;
+        a.PixeliFont = r.PixeliFont;
+        a.InaltimeText = r.InaltimeText;
+        a.Ascendent = r.Ascendent;
+        a.LatimiCasute.clear();
+        for (const QChar ch : a.Text)
+            a.LatimiCasute << PotrivireText::Potriveste(stil, QString(ch), a.CelulaInitiala, latime, false).LatimeText;
+        return;
+    }
     const TPotrivire r = PotrivireText::Potriveste({a.FaceName, a.Bold, a.Italic}, a.Text, a.CelulaInitiala, latime);
     a.Celula = r.Celula;
     a.PixeliFont = r.PixeliFont;

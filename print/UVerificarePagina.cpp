@@ -108,7 +108,9 @@ public:
             const TArieFormular &m = m_p.Model(*a);
             bool ok = false;
             const int poz = m.Denumire2.toInt(&ok);
-            if (!m.Denumire2.isEmpty() && ok && poz >= 1)
+            if (m.Casute > 0)
+                cutii << TCutie{a, m.Denumire2.isEmpty() || !ok ? 1 : std::max(1, poz), m.Casute};
+            else if (!m.Denumire2.isEmpty() && ok && poz >= 1)
                 cutii << TCutie{a, poz, m.Denumire3.isEmpty() ? 1 : std::max(0, m.Denumire3.toInt())};
         }
         bool cnpInCutii = false;
