@@ -35,6 +35,7 @@ struct TExportInFundal::TStare
     std::deque<TVerificareElev> Coada;
     bool Terminat = false;      // every student filled or the run stopped: nothing more comes
     bool Oprit = false;         // stop after the page being drawn
+    bool Abandonat = false;     // stopped by an error of the caller's: no file at all
     int Desenati = 0;           // students drawn
     int Pagini_ = 0;            // pages drawn
     std::exception_ptr Eroare;
@@ -69,8 +70,11 @@ TRezultatTiparire TExportInFundal::Ruleaza(const std::function<bool(int)> &progr
         return s.Oprit;
     };
     // Progress: the students drawn and those refused, as the window's thread learns of them.
+    // Whatever the caller raises (a signal that ends the program) abandons the file; the error
+    // is raised again once the drawing thread is done.
     int trecuti = 0, raportati = 0;
-    const auto raporteaza = [&] {
+    std::exception_ptr eroareProgres;
+    const auto intreaba = [&] {
         int desenati;
         {
             QMutexLocker l(&s.Mutex);
@@ -83,6 +87,16 @@ TRezultatTiparire TExportInFundal::Ruleaza(const std::function<bool(int)> &progr
         if (progres && !progres(total)) {
             QMutexLocker l(&s.Mutex);
             s.Oprit = true;
+            s.Semnal.wakeAll();
+        }
+    };
+    const auto raporteaza = [&] {
+        try {
+            intreaba();
+        } catch (...) {
+            eroareProgres = std::current_exception();
+            QMutexLocker l(&s.Mutex);
+            s.Oprit = s.Abandonat = true;
             s.Semnal.wakeAll();
         }
     };
@@ -117,8 +131,10 @@ TRezultatTiparire TExportInFundal::Ruleaza(const std::function<bool(int)> &progr
                 }
                 QMetaObject::invokeMethod(&bucla, raporteaza, Qt::QueuedConnection);
             }
+            // The last word is the caller's: every student drawn is reported, and may still abandon the file.
+            QMetaObject::invokeMethod(&bucla, raporteaza, Qt::BlockingQueuedConnection);
             // The job ends on the thread that drew it: the fonts it embeds belong to this thread.
-            if (s.Pagini_ > 0)
+            if (s.Pagini_ > 0 && !s.Abandonat)
                 s.DeInregistrat = pdf->Scrie();
         } catch (...) {
             QMutexLocker l(&s.Mutex);
@@ -205,6 +221,8 @@ TRezultatTiparire TExportInFundal::Ruleaza(const std::function<bool(int)> &progr
     delete desen;
     pas.stop();
 
+    if (eroareProgres)
+        std::rethrow_exception(eroareProgres);
     if (eroareCitire)
         std::rethrow_exception(eroareCitire);
     if (s.Eroare)
@@ -213,6 +231,5 @@ TRezultatTiparire TExportInFundal::Ruleaza(const std::function<bool(int)> &progr
     r.Pagini = s.Pagini_;
     r.Elevi = s.Desenati + trecuti;
     r.Oprit = r.Elevi < s.Elevi.size();
-    raporteaza();
     return r;
 }

@@ -9,8 +9,9 @@
 // window's thread, in short steps between its events (one field of the whole class, or a few
 // students, at a time); a thread of its own draws the filled pages into the file. progres(gata)
 // is asked on the window's thread after every student drawn; false stops the run after the page
-// being drawn, and the file then holds the pages done, registered like any others. Raises EEroare
-// when the file cannot be written; a run that printed nothing writes nothing.
+// being drawn, and the file then holds the pages done, registered like any others; whatever
+// progres raises abandons the file and is raised again. Raises EEroare when the file cannot be
+// written; a run that printed nothing writes nothing.
 class TExportInFundal : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "UExportPdf.h"
+#include "UExportInFundal.h"
 #include "InsertPaper.h"
 #include "UAfisareErori.h"
 #include "UCatalogDocumente.h"
@@ -107,13 +108,8 @@ TRezultatTiparire ExportaPdf(const std::shared_ptr<const TDocumentFormular> &doc
                              const QList<int> &elevi, bool proba, const QString &fisier,
                              const std::function<bool(int)> &continua, bool strict)
 {
-    const QList<TPaginaDeTiparit> calibrate = PaginiCalibrate(pagini);
-    TFisierPdf pdf(fisier, TitluPagini(pagini), document->Pagini.value(pagini.value(0)).Hartie);
-    TUmplereFormular umplere(document);
-    const TRezultatTiparire r = TiparesteElevii(umplere, calibrate, elevi, pdf.Lucrare(), proba, continua, strict);
-    if (r.Pagini > 0)
-        pdf.Salveaza();
-    return r;
+    // The pages are drawn on a thread of their own while the next students are read and filled.
+    return TExportInFundal(document, pagini, elevi, proba, fisier, strict).Ruleaza(continua);
 }
 
 void ExportaPdf(const QList<TPaginaUmpluta> &umplute, bool proba, const QString &fisier)
