@@ -244,12 +244,14 @@ void TTemplate::ProbaHartieAlbaClick()
 
 void TTemplate::MaresteClick()
 {
+    m_modZoom = TModZoom::Manual;
     if (TFormularDePrintat *s = SuprafataActiva())
         s->SetZoom(s->Zoom() * 1.1);
 }
 
 void TTemplate::MicsoreazaClick()
 {
+    m_modZoom = TModZoom::Manual;
     if (TFormularDePrintat *s = SuprafataActiva())
         s->SetZoom(s->Zoom() * 0.9090909090909090909);
 }
@@ -274,19 +276,36 @@ double TTemplate::ZoomCareIncape(bool doarLatimea) const
     return doarLatimea ? latime : std::min(latime, 100.0 * v.height() / (s->Inaltime() * laSuta));
 }
 
-void TTemplate::PaginaIntreagaClick() { SeteazaZoom(ZoomCareIncape(false)); }
+void TTemplate::PaginaIntreagaClick()
+{
+    m_modZoom = TModZoom::PaginaIntreaga;
+    Potriveste();
+}
 
-void TTemplate::LatimeaPaginiiClick() { SeteazaZoom(ZoomCareIncape(true)); }
+void TTemplate::LatimeaPaginiiClick()
+{
+    m_modZoom = TModZoom::LatimeaPaginii;
+    Potriveste();
+}
+
+void TTemplate::Potriveste()
+{
+    if (m_modZoom != TModZoom::Manual)
+        SeteazaZoom(ZoomCareIncape(m_modZoom == TModZoom::LatimeaPaginii));
+}
 
 void TTemplate::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    // Laid out first, so the view has its real size.
-    QMetaObject::invokeMethod(this, &TTemplate::PaginaIntreagaClick, Qt::QueuedConnection);
+    // Every opening shows the whole page; the view's resizes that follow keep it whole.
+    m_modZoom = TModZoom::PaginaIntreaga;
+    Potriveste();
 }
 
 bool TTemplate::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::Resize && m_modZoom != TModZoom::Manual)
+        QMetaObject::invokeMethod(this, &TTemplate::Potriveste, Qt::QueuedConnection);
     if (e->type() == QEvent::Wheel) {
         auto *w = static_cast<QWheelEvent *>(e);
         if (w->modifiers() & Qt::ControlModifier) {

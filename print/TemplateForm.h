@@ -85,6 +85,11 @@ private:
     // The zoom at which the active page's width (and height, unless doarLatimea) fits the view.
     double ZoomCareIncape(bool doarLatimea) const;
 
+    // A fitting zoom follows the window's size until the user zooms himself.
+    enum class TModZoom { Manual, PaginaIntreaga, LatimeaPaginii };
+    TModZoom m_modZoom = TModZoom::PaginaIntreaga;
+    void Potriveste();
+
     std::shared_ptr<const TDocumentFormular> m_document;
     QList<TPaginaUmpluta> m_umplute;
     QList<TVerificarePagina> m_verificari;
