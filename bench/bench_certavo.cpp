@@ -10,7 +10,7 @@
 #include "UCitireInBloc.h"
 #include "UUmplereFormular.h"
 #include "UDm.h"
-#include "UExportInFundal.h"
+#include "UTiparireInFundal.h"
 #include "UExportPdf.h"
 #include "UHandlerFormular.h"
 #include "UListaElevi.h"
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
                             });
                             ceas.start();
                             t.start();
-                            verifica(TExportInFundal(zez, {0}, ids, false, pdf).Ruleaza());
+                            verifica(TTiparireInFundal::Pdf(zez, {0}, ids, false, pdf));
                         },
                         [&] {
                             PodeaExport(*dm);

@@ -1,5 +1,5 @@
 #include "UExportPdf.h"
-#include "UExportInFundal.h"
+#include "UTiparireInFundal.h"
 #include "InsertPaper.h"
 #include "UAfisareErori.h"
 #include "UCatalogDocumente.h"
@@ -21,40 +21,6 @@ void TiparestePaginile(const QList<TPaginaUmpluta> &umplute, const QList<TPagina
         lucrare.Tipareste(umplute[i], pagini[i].Calibrare, proba);
 }
 
-TRezultatTiparire TiparesteElevii(TUmplereFormular &umplere, const QList<TPaginaDeTiparit> &pagini,
-                                  const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
-                                  const std::function<bool(int)> &continua, bool strict, bool opresteLaRefuz)
-{
-    TRezultatTiparire r;
-    // One pass for the whole run: for a class or more each field is read once for every
-    // student, not once per fill; a few students are read value by value.
-    TCitireInBloc bloc(*DM, elevi.size() >= 10 ? TCitireInBloc::TotiElevii : TCitireInBloc::UnElev);
-    QList<int> indexuri;
-    for (const TPaginaDeTiparit &p : pagini)
-        indexuri << p.Index;
-    for (int id : elevi) {
-        const TVerificareElev v = VerificaElevul(umplere, indexuri, id);
-        const bool refuzat = v.Refuzat(strict);
-        if (refuzat) {
-            QStringList motive = v.Linii(TConstatare::Eroare);
-            if (strict)
-                motive << v.Linii(TConstatare::Avertisment);
-            r.Esecuri << TEsecElev{id, motive.join(QLatin1Char('\n'))};
-        } else {
-            for (const QString &a : v.Linii(TConstatare::Avertisment))
-                r.Avertismente << TEsecElev{id, a};
-            TiparestePaginile(v.Umplute, pagini, lucrare, proba);
-            r.Pagini += int(pagini.size());
-        }
-        ++r.Elevi;
-        if ((refuzat && opresteLaRefuz) || (continua && !continua(r.Elevi))) {
-            r.Oprit = r.Elevi < int(elevi.size());
-            break;
-        }
-    }
-    return r;
-}
-
 TFisierPdf::TFisierPdf(const QString &fisier, const QString &titlu, const QSizeF &hartieMm)
     : m_nume(QDir::toNativeSeparators(fisier)), m_fisier(std::make_unique<QSaveFile>(fisier))
 {
@@ -65,17 +31,19 @@ TFisierPdf::TFisierPdf(const QString &fisier, const QString &titlu, const QSizeF
     m_lucrare = std::make_unique<TLucrareTiparire>(*m_pdf, titlu, m_nume, hartieMm);
 }
 
-TFisierPdf::~TFisierPdf()
-{
-    // The job ends before its file goes; a file never committed is removed with its temporary.
-    m_lucrare.reset();
-    m_pdf.reset();
-}
+// The job ends before its file goes; a file never committed is removed with its temporary.
+TFisierPdf::~TFisierPdf() { Renunta(); }
 
 void TFisierPdf::Salveaza()
 {
     // The pages are registered once the file is there.
     TLucrareTiparire::InregistreazaPaginile(Scrie());
+}
+
+void TFisierPdf::Renunta()
+{
+    m_lucrare.reset();
+    m_pdf.reset();
 }
 
 QList<TTiparire> TFisierPdf::Scrie()
@@ -109,7 +77,7 @@ TRezultatTiparire ExportaPdf(const std::shared_ptr<const TDocumentFormular> &doc
                              const std::function<bool(int)> &continua, bool strict)
 {
     // The pages are drawn on a thread of their own while the next students are read and filled.
-    return TExportInFundal(document, pagini, elevi, proba, fisier, strict).Ruleaza(continua);
+    return TTiparireInFundal::Pdf(document, pagini, elevi, proba, fisier, continua, strict);
 }
 
 void ExportaPdf(const QList<TPaginaUmpluta> &umplute, bool proba, const QString &fisier)

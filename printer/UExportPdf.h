@@ -40,17 +40,6 @@ struct TRezultatTiparire
 void TiparestePaginile(const QList<TPaginaUmpluta> &umplute, const QList<TPaginaDeTiparit> &pagini,
                        TLucrareTiparire &lucrare, bool proba);
 
-// For every student in turn: the fill of the pages and their check, then the pages on the job;
-// the values are read in one pass for the whole run. A student whose fill fails or
-// whose pages have errors (strict: warnings too) gets no page and is listed, the pages staying
-// paired; the rest still print. continua(students done) is asked after every student; false
-// stops the run there. opresteLaRefuz: a refused student stops the run instead (the backs of a
-// stack of printed fronts: skipping one would put every later back on the wrong sheet).
-TRezultatTiparire TiparesteElevii(TUmplereFormular &umplere, const QList<TPaginaDeTiparit> &pagini,
-                                  const QList<int> &elevi, TLucrareTiparire &lucrare, bool proba,
-                                  const std::function<bool(int)> &continua = {}, bool strict = false,
-                                  bool opresteLaRefuz = false);
-
 // A PDF file while it is written: the pages go to a temporary file beside it, which Salveaza
 // renames over the target; a file never saved leaves nothing behind.
 class TFisierPdf
@@ -67,6 +56,8 @@ public:
     void Salveaza();
     // The same without the register (off the window's thread): the pages to register are returned.
     QList<TTiparire> Scrie();
+    // Ends the job and leaves no file (on the thread that drew it).
+    void Renunta();
 
 private:
     QString m_nume;
@@ -81,9 +72,10 @@ QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini);
 QString TitluPagini(const QList<int> &pagini);
 
 // The PDF of the document's pages, exactly as the print run places them with the stored
-// calibration, for every student in turn (one file for the run); proba draws the blank form's
-// scan under the text. The file is written only when a page was printed. Raises EEroare when the
-// file cannot be written.
+// calibration, for every student in turn (one file for the run; see TTiparireInFundal): students
+// whose pages have errors (strict: warnings too) are listed in Esecuri and get no page; proba
+// draws the blank form's scan under the text. The file is written only when a page was printed.
+// continua(students done) false stops the run. Raises EEroare when the file cannot be written.
 TRezultatTiparire ExportaPdf(const std::shared_ptr<const TDocumentFormular> &document, const QList<int> &pagini,
                              const QList<int> &elevi, bool proba, const QString &fisier,
                              const std::function<bool(int)> &continua = {}, bool strict = false);

@@ -81,7 +81,12 @@ void TLucrareTiparire::Tipareste(const TPaginaUmpluta &pagina, const TCalibrareP
 {
     // In the register before the page starts: a register that cannot be written stops the job
     // before this sheet moves, so no certificate comes out unrecorded.
-    Inregistreaza(pagina, proba ? TModTiparire::Proba : m_imprimanta ? TModTiparire::Imprimanta : TModTiparire::Pdf);
+    Inregistreaza(pagina, Mod(proba));
+    Deseneaza(pagina, calibrare, proba);
+}
+
+void TLucrareTiparire::Deseneaza(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare, bool proba)
+{
     TOptiuniRandare o;
     // A proof is read on screen or on plain paper: always upright, the scan where the margins
     // put the form, so every value shows in its box.

@@ -45,6 +45,14 @@ public:
     // One filled page of a document: its texts at their calibrated places; a proof draws the
     // scan of the blank form under them, moved by the same margins, and is never turned.
     void Tipareste(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare, bool proba = false);
+    // The two halves of Tipareste, for a run that draws on another thread than the register's:
+    // the register row of a student's page (on a printer: written now) and the drawing.
+    TModTiparire Mod(bool proba) const
+    {
+        return proba ? TModTiparire::Proba : m_imprimanta ? TModTiparire::Imprimanta : TModTiparire::Pdf;
+    }
+    void Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire mod);
+    void Deseneaza(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare, bool proba);
     // "Proba pe hartie alba": the page with its calibration (margins and turn), over the faint
     // outline of the form's boxes and of every area.
     void TiparesteProbaAlba(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare);
@@ -60,8 +68,6 @@ public:
 
 private:
     void Incepe(QPagedPaintDevice &dispozitiv, const QString &nume);
-    // The page about to be drawn, when it is a student's page of a document.
-    void Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire mod);
     void Deseneaza(const TPaginaUmpluta &pagina, const TOptiuniRandare &o);
 
     QPagedPaintDevice *m_dispozitiv = nullptr;

@@ -5,7 +5,7 @@
 #include "UCentreazaForm.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
-#include "UExportInFundal.h"
+#include "UTiparireInFundal.h"
 #include "UExportPdf.h"
 #include "UHandlerFormular.h"
 #include "ULucrareTiparire.h"
@@ -264,15 +264,15 @@ TRezultatTiparire TiparesteOPagina(TListaElevi *lista, const std::shared_ptr<con
     const auto arata = [&](int gata) {
         progres.setValue(gata);
         progres.setLabelText(QStringLiteral("%1 - tiparite: %2 din %3 elevi").arg(ce).arg(gata).arg(total));
-        QCoreApplication::processEvents();
         return !progres.wasCanceled();
     };
     arata(0);
     TRezultatTiparire r;
     {
+        // Drawn off the window's thread, which keeps answering and reads the next students meanwhile.
         TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
-        TUmplereFormular umplere(document);
-        r = TiparesteElevii(umplere, {{pagina, c}}, elevi, lucrare, false, arata, false, peTeanc);
+        r = TTiparireInFundal(document, {{pagina, c}}, elevi, {false, false, peTeanc})
+                .Ruleaza(lucrare, [&](bool) { lucrare.Termina(); }, arata);
     }
     progres.close();
     return r;
@@ -355,7 +355,7 @@ void SalveazaPdfSelectati(TListaElevi *lista)
     progres.setWindowModality(Qt::WindowModal);
     progres.setMinimumDuration(500);
     // Written off the window's thread: the window answers while the pages are drawn.
-    const TRezultatTiparire r = TExportInFundal(lot->Document, lot->Pagini, deSalvat, lot->Proba, fisier).Ruleaza([&](int gata) {
+    const TRezultatTiparire r = TTiparireInFundal::Pdf(lot->Document, lot->Pagini, deSalvat, lot->Proba, fisier, [&](int gata) {
         progres.setValue(gata);
         return !progres.wasCanceled();
     });

@@ -8,7 +8,7 @@
 #include "UCatalogDocumente.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
-#include "UExportInFundal.h"
+#include "UTiparireInFundal.h"
 #include "UExportPdf.h"
 #include "UHandlerFormular.h"
 #include "UInstalareTiparire.h"
@@ -188,7 +188,7 @@ private Q_SLOTS:
     {
         InregistreazaDocumentele();
         const QString fisier = Cale(QStringLiteral("clasa.pdf"));
-        const TRezultatTiparire r = TExportInFundal(DocumentDupaCod(QStringLiteral("adeverinta")), {0}, {1}, false, fisier).Ruleaza();
+        const TRezultatTiparire r = TTiparireInFundal::Pdf(DocumentDupaCod(QStringLiteral("adeverinta")), {0}, {1}, false, fisier);
         QCOMPARE(r.Pagini, 1);
         const QList<TPaginaPdf> pagini = CitestePaginiPdf(fisier);
         QCOMPARE(pagini.size(), 1);

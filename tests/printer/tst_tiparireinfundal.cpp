@@ -2,7 +2,7 @@
 #include "TCititorPdf.h"
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
-#include "UExportInFundal.h"
+#include "UTiparireInFundal.h"
 #include "UExportPdf.h"
 #include "UInstalareTiparire.h"
 #include "UParticularizari.h"
@@ -12,7 +12,7 @@
 
 // A class's PDF written off the window's thread: the window's event loop keeps running all along,
 // every page arrives, and "Renunt" leaves a whole PDF of the pages done with their register rows.
-class TstExportInFundal : public QObject
+class TstTiparireInFundal : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TBazaTest> m_b;
@@ -63,9 +63,8 @@ private Q_SLOTS:
         t.setInterval(0);
         connect(&t, &QTimer::timeout, this, [&] { ++tacaituri; });
         t.start();
-        const TRezultatTiparire r = TExportInFundal(DocumentDupaCod(QStringLiteral("calificare")), {0, 1}, m_elevi, false,
-                                                    fisier)
-                                        .Ruleaza([&](int gata) {
+        const TRezultatTiparire r = TTiparireInFundal::Pdf(DocumentDupaCod(QStringLiteral("calificare")), {0, 1}, m_elevi, false,
+                                                    fisier, [&](int gata) {
                                             progres = gata;
                                             return true;
                                         });
@@ -87,9 +86,8 @@ private Q_SLOTS:
     void renunt()
     {
         const QString fisier = m_b->Director().Cale(QStringLiteral("oprit.pdf"));
-        const TRezultatTiparire r = TExportInFundal(DocumentDupaCod(QStringLiteral("calificare")), {0, 1}, m_elevi, false,
-                                                    fisier)
-                                        .Ruleaza([](int gata) { return gata < 40; });
+        const TRezultatTiparire r = TTiparireInFundal::Pdf(DocumentDupaCod(QStringLiteral("calificare")), {0, 1}, m_elevi, false,
+                                                    fisier, [](int gata) { return gata < 40; });
         QVERIFY(r.Oprit);
         QVERIFY2(r.Pagini >= 80 && r.Pagini < 500, qPrintable(QString::number(r.Pagini)));
         const QList<TPaginaPdf> pagini = CitestePaginiPdf(fisier);
@@ -102,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstExportInFundal)
-#include "tst_exportinfundal.moc"
+QTEST_MAIN(TstTiparireInFundal)
+#include "tst_tiparireinfundal.moc"
