@@ -42,9 +42,14 @@ QString TRezultatPreluare::Mesaj() const
         m = QStringLiteral("Am finalizat preluarea din Excel, dar unele randuri nu au putut fi scrise.");
     else
         m = QStringLiteral("Am finalizat preluarea din Excel cu succes.");
-    m += QStringLiteral("\n\nElevi noi: %1\nElevi actualizati: %2\nRanduri sarite: %3").arg(Noi).arg(Actualizati).arg(
-        Sarite.size());
-    const int arata = 15;
+    m += QStringLiteral("\n\nRanduri citite: %1\nElevi noi: %2\nElevi actualizati: %3\nRanduri sarite: %4")
+             .arg(Total)
+             .arg(Noi)
+             .arg(Actualizati)
+             .arg(Sarite.size());
+    if (Oprit())
+        m += QStringLiteral("\nRanduri neatinse (dupa oprire): %1").arg(Total - Gata);
+    const int arata = RanduriInMesaj;
     for (int i = 0; i < Sarite.size() && i < arata; ++i)
         m += QStringLiteral("\n- ") + Linie(Sarite[i].Text, 200);
     if (Sarite.size() > arata)

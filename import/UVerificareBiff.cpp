@@ -2,6 +2,7 @@
 
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
+#include "UFisierRegistru.h"
 #include "UFoaieDeCalcul.h"
 
 #include <QtEndian>
@@ -31,6 +32,7 @@ constexpr quint16 rLabelSst = 0x00FD;
 constexpr quint16 rFormula = 0x0006;
 constexpr quint16 rString = 0x0207;
 constexpr quint16 rBlank = 0x0201;
+constexpr quint16 rRow = 0x0208;
 
 // FreeXL's own bounds: its record buffer, its cell format table, its shared string count.
 constexpr qint64 MarimeMaximaRecord = 8224;
@@ -129,12 +131,17 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rFilepass:
         // FreeXL would go on reading the encrypted records as if they were plain.
-        throw EEroare(QStringLiteral("Fisierul XLS este protejat cu parola; salvati-l fara parola si reincercati"));
+        throw EFisierCuParola();
     case rSheet:
         Foaie();
         return;
     case rDimension:
         Dimensiune();
+        return;
+    case rRow:
+        // ROW: the row at 0, its options at 12; fDyZero (0x20) hides it.
+        if (m_n >= 14 && m_activa >= 0 && (U16(12) & 0x20))
+            m_foi[m_activa].Ascunse.insert(int(U16(0)) + 1);
         return;
     case rFormat:
         Format();
@@ -299,6 +306,14 @@ QList<TVerificareBiff::TCorectii> TVerificareBiff::Corectii() const
     return rez;
 }
 
+QList<QSet<int>> TVerificareBiff::RanduriAscunse() const
+{
+    QList<QSet<int>> rez;
+    for (const TFoaie &f : m_foi)
+        rez << f.Ascunse;
+    return rez;
+}
+
 void TVerificareBiff::Formula()
 {
     // FORMULA: row, column, format, the cached result (8 bytes), then the formula itself.
@@ -358,7 +373,7 @@ void TVerificareBiff::Boolean()
 
 void TVerificareBiff::Corecteaza(int foaie, quint32 rand, quint32 coloana, const TCelula &celula)
 {
-    if (rand < quint32(TFoaieDeCalcul::LimitaRanduri) && coloana < quint32(TFoaieDeCalcul::LimitaColoane))
+    if (rand < quint32(LimitaAdresa) && coloana < quint32(TFoaieDeCalcul::LimitaColoane))
         m_foi[foaie].Corectii.insert(CheieCelula(rand, coloana), celula);
 }
 

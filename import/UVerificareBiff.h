@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QMap>
 
@@ -35,6 +36,8 @@ public:
     // CheieCelula(row, column) from 0; only those an import can reach are kept.
     using TCorectii = QHash<quint64, TCelula>;
     QList<TCorectii> Corectii() const;
+    // For each sheet, the rows (from 1) its ROW records hide.
+    QList<QSet<int>> RanduriAscunse() const;
     static quint64 CheieCelula(quint32 rand, quint32 coloana) { return (quint64(rand) << 32) | coloana; }
 
     // The stream to give FreeXL: `flux` itself, or, when it holds empty texts, a copy without them
@@ -49,6 +52,7 @@ private:
         bool AreDimensiune = false;
         qint64 RandMaxim = 0, ColoanaMaxima = 0; // of its cells, while it has no DIMENSION
         TCorectii Corectii;
+        QSet<int> Ascunse; // hidden rows, from 1
     };
 
     struct TText

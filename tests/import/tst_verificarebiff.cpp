@@ -252,18 +252,18 @@ private Q_SLOTS:
         QCOMPARE(v.Corectii()[0].size(), 1);
     }
 
-    // Through the reader, a formula's text lands in its cell; one past the rows an import reads
-    // is not kept.
+    // Through the reader, a formula's text lands in its cell, also far down the sheet (every row is read).
     void formulaCititaDeFreeXl()
     {
         const QByteArray departe = R(0x0006, Le(5000, 2) + Le(0, 4) + RezultatNumar(1) + Le(0, 8));
         const QByteArray flux = Registru({}, {Dim8(6000, 2) + Numar(0, 1) + Formula(RezultatSpecial(0))
                                               + R(0x0207, Le(5, 2) + '\0' + "Elevi") + departe});
-        QCOMPARE(TVerificareBiff(flux).Corectii()[0].size(), 1);
+        QCOMPARE(TVerificareBiff(flux).Corectii()[0].size(), 2);
         QTemporaryDir dir;
         const auto foaie = Cititor(dir, flux)->Foaie(0);
         QCOMPARE(TextCelula(foaie->Celula(1, 1)), QStringLiteral("Elevi"));
         QCOMPARE(TextCelula(foaie->Celula(1, 2)), QStringLiteral("0"));
+        QCOMPARE(TextCelula(foaie->Celula(5001, 1)), QStringLiteral("1"));
     }
 
     // The workbooks our fixtures hold, written by real writers, pass.
