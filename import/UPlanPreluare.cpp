@@ -62,6 +62,17 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
     for (const TSursaLegatura &l : m_legaturi)
         inregistrari << (l.Fel == TSursaLegatura::Coloana ? std::make_shared<TInregistrariLegate>(l.Tabel) : nullptr);
 
+    // The sources written, their field codes once for all rows.
+    QList<TSursaCamp> scrise;
+    for (const TSursaCamp &s : surse) {
+        if (s.NuImport)
+            continue;
+        TCodCamp cod;
+        TDM::DescompuneCod(s.CodComplet, cod.Formular, cod.Pagina, cod.Camp);
+        scrise << s;
+        Coduri << cod;
+    }
+    Randuri.reserve(coloane.NrRanduri());
     for (int i = 0; i < coloane.NrRanduri(); ++i) {
         TRand r;
         r.Index = i;
@@ -89,11 +100,10 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
             Problema(r, TProblemaPreluare::CnpInvalid,
                      QStringLiteral("CNP-ul %1 nu este valid: %2; elevul va fi preluat cu acest CNP").arg(r.Cnp, v.Text),
                      false);
-        for (const TSursaCamp &s : surse) {
-            if (s.NuImport)
-                continue;
-            TCodCamp cod;
-            TDM::DescompuneCod(s.CodComplet, cod.Formular, cod.Pagina, cod.Camp);
+        r.Texte.reserve(Coduri.size());
+        for (int k = 0; k < scrise.size(); ++k) {
+            const TSursaCamp &s = scrise[k];
+            const TCodCamp &cod = Coduri[k];
             QString text = Valoare(s, coloane, i, r.Cnp);
             const QString tip = tipuri.value(Cheie(cod));
             if (tip == QLatin1String("NOTA") || tip == QLatin1String("NOTA sau CALIFICATIV")) {
@@ -126,7 +136,7 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
                              .arg(text, NumeCamp(s)),
                          false);
             }
-            r.Valori.append({cod, text});
+            r.Texte.append(text);
         }
         for (int k = 0; k < m_legaturi.size(); ++k) {
             const TSursaLegatura &l = m_legaturi[k];

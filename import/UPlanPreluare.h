@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -77,7 +78,7 @@ public:
         QString Cnp;
         bool Scris = false; // false: passed over, Probleme say why
         bool Nou = false;   // no stored student had the CNP at the check
-        QList<std::pair<TCodCamp, QString>> Valori; // in source order
+        QStringList Texte; // one a field of Coduri
         QList<int> Legaturi; // for each link source: the record, or -1 to keep the student's own
     };
 
@@ -89,6 +90,8 @@ public:
     const QString &LitereCnp() const { return m_litereCnp; }
     const QList<TSursaLegatura> &Legaturi() const { return m_legaturi; }
 
+    // The fields written, in source order (the sources not passed over); each row has a text for each.
+    QList<TCodCamp> Coduri;
     QList<TRand> Randuri;
     QList<TProblemaPreluare> Probleme; // by sheet row
     int ElevNoi = 0, ElevActualizati = 0, RanduriSarite = 0, RanduriAscunse = 0;

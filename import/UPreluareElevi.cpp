@@ -202,8 +202,8 @@ int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
     };
     const TCampCnp &cnp = m_plan.CampCnp();
     pune(TCodCamp{cnp.Formular, cnp.Pagina, cnp.Camp}, r.Cnp);
-    for (const auto &[cod, text] : r.Valori)
-        pune(cod, text);
+    for (int k = 0; k < r.Texte.size(); ++k)
+        pune(m_plan.Coduri[k], r.Texte[k]);
     const int id = DM->InregistrareNoua(QStringLiteral("ELEVI"));
     TQuery &q = DM->Q3;
     TInchide inchide(q);
@@ -220,7 +220,9 @@ int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
 
 void TPreluareElevi::ActualizeazaElev(int id, const TPlanPreluare::TRand &r)
 {
-    for (const auto &[cod, text] : r.Valori) {
+    for (int k = 0; k < r.Texte.size(); ++k) {
+        const TCodCamp &cod = m_plan.Coduri[k];
+        const QString &text = r.Texte[k];
         if (PastreazaValori && text.isEmpty())
             continue;
         // Values are written as text only: a new row gets 0 as its number, an existing one keeps its own.

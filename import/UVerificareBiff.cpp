@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -153,6 +154,7 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rNumber:
         Celula(14);
+        NumarFormatat(U16(0), U16(2), U16(4), qFromLittleEndian<double>(m_r + 6));
         return;
     case rBoolerr:
         Celula(7);
@@ -166,6 +168,7 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rRk:
         Celula(10);
+        NumarFormatat(U16(0), U16(2), U16(4), ValoareRk(U32(6)));
         return;
     case rLabelSst:
         Celula(10);
@@ -173,6 +176,9 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rMulrk:
         Celula(6);
+        // MULRK: the row, the first column, then 6 bytes (format, value) a column, the last column.
+        for (qint64 i = 0; 4 + 6 * i + 6 <= m_n - 2; ++i)
+            NumarFormatat(U16(0), U16(2) + quint32(i), U16(4 + 6 * i), ValoareRk(U32(4 + 6 * i + 2)));
         return;
     case rLabel:
         Eticheta();
@@ -286,6 +292,39 @@ void TVerificareBiff::Format()
     const int fel = (y && m && d && h) ? 3 : ((y && m) || (m && d)) ? 1 : ((h && m) || (m && sec)) ? 2 : 0;
     if (fel != 0)
         m_formateData.insert(U16(0), fel);
+    m_zecimaleFormat.insert(U16(0), ZecimaleFormat(QString::fromLatin1(litere)));
+}
+
+double TVerificareBiff::ValoareRk(quint32 rk)
+{
+    // An RK number: an integer (bit 1) or the high 30 bits of a double, divided by 100 when bit 0 is set.
+    double v = 0;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 biti = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &biti, sizeof v);
+    }
+    return (rk & 0x01) ? v / 100 : v;
+}
+
+int TVerificareBiff::ZecimaleXf(quint32 xf) const
+{
+    // Built-in formats with fixed decimals: "0", "0.00", "#,##0", "#,##0.00" and the accounting ones.
+    static const QHash<int, int> incorporate{{1, 0}, {2, 2}, {3, 0}, {4, 2}, {37, 0}, {38, 0}, {39, 2}, {40, 2}};
+    const int format = xf < quint32(m_formatXf.size()) ? int(m_formatXf[xf]) : -1;
+    return m_zecimaleFormat.value(format, incorporate.value(format, -1));
+}
+
+void TVerificareBiff::NumarFormatat(quint32 rand, quint32 coloana, quint32 xf, double valoare)
+{
+    // FreeXL gives the number without its format: a cell whose format shows fixed decimals is
+    // taken from here, as the sheet shows it.
+    if (m_activa < 0 || ZecimaleXf(xf) < 0)
+        return;
+    const TCelula c = Numar(valoare, xf);
+    if (c.Tip == TCelula::tcNumar)
+        Corecteaza(m_activa, rand, coloana, c);
 }
 
 void TVerificareBiff::Celula(qint64 minim)
@@ -390,7 +429,7 @@ TCelula TVerificareBiff::Numar(double valoare, quint32 xf) const
         fel = 3;
     const QDateTime data = fel ? DataDinSerial(valoare, m_sistem1904) : QDateTime();
     if (!data.isValid())
-        return TCelula::DinNumar(valoare);
+        return TCelula::DinNumar(valoare, ZecimaleXf(xf));
     if (fel == 1)
         return TCelula::DinData(QDateTime(data.date(), QTime(0, 0)));
     if (fel == 2)

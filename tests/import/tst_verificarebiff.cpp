@@ -239,6 +239,17 @@ private Q_SLOTS:
         QTest::newRow("formula, eroare") << QByteArray() << Formula(RezultatSpecial(2, 7)) << TCelula::DeEroare();
         QTest::newRow("boolean") << QByteArray() << R(0x0205, Le(0, 6) + '\0' + '\0') << TCelula::DinBoolean(false);
         QTest::newRow("eroare") << QByteArray() << R(0x0205, Le(0, 6) + '\x07' + '\x01') << TCelula::DeEroare();
+        // A number whose format shows fixed decimals is kept with them, as the sheet shows it.
+        QTest::newRow("numar, 0.00") << Xf(0) + Xf(2) << R(0x0203, Le(0, 4) + Le(1, 2) + RezultatNumar(8.3333))
+                                     << TCelula::DinNumar(8.3333, 2);
+        QTest::newRow("numar, format propriu 0.0")
+            << R(0x041E, Le(164, 2) + Le(3, 2) + '\0' + "0.0") + Xf(0) + Xf(164)
+            << R(0x0203, Le(0, 4) + Le(1, 2) + RezultatNumar(9.25)) << TCelula::DinNumar(9.25, 1);
+        QTest::newRow("RK intreg, 0.00") << Xf(0) + Xf(2) << R(0x027E, Le(0, 4) + Le(1, 2) + Le((9 << 2) | 2, 4))
+                                         << TCelula::DinNumar(9, 2);
+        QTest::newRow("RK /100, 0") << Xf(0) + Xf(1) << R(0x027E, Le(0, 4) + Le(1, 2) + Le((950 << 2) | 3, 4))
+                                    << TCelula::DinNumar(9.5, 0);
+        QTest::newRow("formula, 0.00") << Xf(0) + Xf(2) << Formula(RezultatNumar(8.3333), 1) << TCelula::DinNumar(8.3333, 2);
     }
 
     void corectii()
