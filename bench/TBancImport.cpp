@@ -154,7 +154,7 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                       InsereazaElev(campuriPodea);
                   scriere.Commit();
               },
-              std::max(3000, randuri * 3), golesteBaza, golesteBaza);
+              std::max(3000, randuri * 4), golesteBaza, golesteBaza);
     if (m.Masoara(QStringLiteral("import")))
         QTextStream(stdout) << QStringLiteral("import memory peak above the start of the step: %1 MiB (the .xlsx: %2 MiB)\n")
                                    .arg(double(varf) / 1024, 0, 'f', 1)

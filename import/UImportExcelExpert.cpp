@@ -656,6 +656,9 @@ void TImportExcelExpert::CitesteFoaia()
     if (ColoaneExcel.NrRanduri() == 0) {
         const bool goala = ColoaneExcel.Count() == 0;
         ColoaneExcel.Clear();
+        // The picker of the sheet read before shows columns that are gone.
+        delete SelectieColoana;
+        SelectieColoana = nullptr;
         throw EEroare(QStringLiteral("Foaia de calcul \"%1\" din fisierul \"%2\" %3. Alegeti foaia pe care sunt elevii "
                                      "sau alt fisier.")
                           .arg(RzComboBox1->currentText(), QFileInfo(RzEdit1->text()).fileName(),
@@ -758,8 +761,7 @@ void TImportExcelExpert::Importa()
     };
     Preluare->Opreste = [this] { return m_opreste; };
     const TRezultatPreluare r = Preluare->Importa();
-    LabelProgres->setText(QStringLiteral("Randuri citite: %1, elevi noi: %2, elevi actualizati: %3, randuri "
-                                         "nepreluate: %4")
+    LabelProgres->setText(QStringLiteral("Randuri citite: %1, elevi noi: %2, elevi actualizati: %3, randuri sarite: %4")
                               .arg(r.Total)
                               .arg(r.Noi)
                               .arg(r.Actualizati)

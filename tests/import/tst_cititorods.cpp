@@ -120,6 +120,23 @@ private Q_SLOTS:
         }
     }
 
+    // Rows hidden by hand or by a filter are read, and known as hidden.
+    void randuriAscunse()
+    {
+        QTemporaryDir dir;
+        const QByteArray x = "<table:table-cell office:value-type=\"string\"><text:p>x</text:p></table:table-cell>";
+        auto r = Deschide(dir, Ods(Tabel("S", "<table:table-row>" + x + "</table:table-row>"
+                                              "<table:table-row table:visibility=\"collapse\">" + x + "</table:table-row>"
+                                              "<table:table-row table:visibility=\"filter\">" + x + "</table:table-row>"
+                                              "<table:table-row table:visibility=\"visible\">" + x + "</table:table-row>")));
+        auto f = r->Foaie(0);
+        QCOMPARE(TextCelula(f->Celula(2, 1)), QStringLiteral("x"));
+        QVERIFY(!f->RandAscuns(1));
+        QVERIFY(f->RandAscuns(2));
+        QVERIFY(f->RandAscuns(3));
+        QVERIFY(!f->RandAscuns(4));
+    }
+
     void refuzuri_data()
     {
         QTest::addColumn<QByteArray>("mimetype");

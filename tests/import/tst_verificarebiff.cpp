@@ -263,6 +263,21 @@ private Q_SLOTS:
         QCOMPARE(v.Corectii()[0].size(), 1);
     }
 
+    // A ROW record with its height zeroed (fDyZero) hides the row; the reader reads it all the same.
+    void randuriAscunse()
+    {
+        const auto rand = [](quint16 r, quint16 optiuni) {
+            return R(0x0208, Le(r, 2) + Le(0, 2) + Le(2, 2) + Le(255, 2) + Le(0, 4) + Le(optiuni, 2) + Le(15, 2));
+        };
+        const QByteArray flux = Registru({}, {Dim8(4, 1) + rand(1, 0x20) + rand(2, 0) + Numar(1, 0) + Numar(2, 0)});
+        QCOMPARE(TVerificareBiff(flux).RanduriAscunse(), (QList<QSet<int>>{{2}}));
+        QTemporaryDir dir;
+        const auto foaie = Cititor(dir, flux)->Foaie(0);
+        QVERIFY(foaie->RandAscuns(2));
+        QVERIFY(!foaie->RandAscuns(3));
+        QCOMPARE(TextCelula(foaie->Celula(2, 1)), QStringLiteral("0"));
+    }
+
     // Through the reader, a formula's text lands in its cell, also far down the sheet (every row is read).
     void formulaCititaDeFreeXl()
     {
