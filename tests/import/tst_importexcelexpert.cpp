@@ -734,6 +734,7 @@ private Q_SLOTS:
         TPrompterScriptat p;
         g_prompter = &p;
         QList<std::pair<int, int>> probleme;
+        QStringList texte;
         QString rezumat;
         QCOMPARE(Importa(Fixtura("verificare.xlsx"), 0, QStringLiteral("C"), SurseVerificare(), p,
                          {QStringLiteral("Certavo"), Calificare},
@@ -746,6 +747,7 @@ private Q_SLOTS:
                          [&](TImportExcelExpert &w) {
                              for (const TProblemaPreluare &pr : w.Preluare->Plan().Probleme) {
                                  probleme << std::pair{pr.Rand, int(pr.Fel)};
+                                 texte << pr.Text;
                                  QCOMPARE(w.ListaProbleme->item(int(probleme.size()) - 1)->text(), pr.Text);
                              }
                              rezumat = w.LabelRezumat->text();
@@ -756,6 +758,9 @@ private Q_SLOTS:
         QCOMPARE(probleme, (QList<std::pair<int, int>>{{4, P::FaraCnp}, {5, P::FaraCnp}, {6, P::FaraCnp}, {7, P::FaraCnp},
                                                        {8, P::CnpInvalid}, {9, P::CnpRepetat}, {10, P::NotaInvalida},
                                                        {11, P::TextPreaLung}, {12, P::FaraPotrivire}, {15, P::FaraCnp}}));
+        // The invalid CNP's line says which part of it is wrong.
+        QCOMPARE(texte.value(4), QStringLiteral("Randul 8: CNP-ul 2010506401016 nu este valid: cifra de control ar trebui sa "
+                                                "fie 5; elevul va fi preluat cu acest CNP"));
         QVERIFY2(rezumat.contains(QStringLiteral("Randuri de date citite din foaie (sub capul de tabel): 12. Vor fi "
                                                  "creati 5 elevi noi si actualizati 0 elevi existenti; 7 randuri nu vor "
                                                  "fi preluate.")),
