@@ -725,6 +725,8 @@ void TImportExcelExpert::Importa()
     RzBitBtn1->setEnabled(false);
     RzBitBtn2->setEnabled(false);
     RzCheckBoxCompletare->setEnabled(false);
+    // A file dialog would hold the import inside it.
+    ButonSalveazaLista->setEnabled(false);
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -737,6 +739,7 @@ void TImportExcelExpert::Importa()
             w->RzBitBtn1->setEnabled(true);
             w->RzBitBtn2->setEnabled(true);
             w->RzCheckBoxCompletare->setEnabled(true);
+            w->ButonSalveazaLista->setEnabled(true);
         }
     } sfarsit{this};
 
