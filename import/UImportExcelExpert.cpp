@@ -413,8 +413,12 @@ TMapareMemorata TImportExcelExpert::Mapare() const
             c.Sursa.NuImport = false;
         m.Campuri.insert(f->CodComplet, c);
     }
-    for (const TPaginaLegatura *p : PaginiLegaturi)
-        m.Legaturi.insert(p->Inregistrari().Tabel(), p->Sursa());
+    for (const TPaginaLegatura *p : PaginiLegaturi) {
+        const TSursaLegatura l = p->Sursa();
+        m.Legaturi.insert(l.Tabel, l);
+        if (l.Fel == TSursaLegatura::Coloana)
+            m.AnteteLegaturi.insert(l.Tabel, antet(l.Litere));
+    }
     return m;
 }
 
@@ -695,6 +699,20 @@ void TImportExcelExpert::VerificaAntete()
         f->RzButtonEdit1->clear();
         f->LabelMapare->setText(motiv);
         f->LabelMapare->show();
+    }
+    for (TPaginaLegatura *p : std::as_const(PaginiLegaturi)) {
+        const QString tabel = p->Inregistrari().Tabel();
+        const TSursaLegatura l = m_mapare->Legaturi.value(tabel);
+        if (l.Fel != TSursaLegatura::Coloana || p->EditColoana->text() != l.Litere
+            || !m_mapare->AnteteLegaturi.contains(tabel))
+            continue;
+        const QString motiv = TMapareMemorata::MotivAntet(l.Litere, m_mapare->AnteteLegaturi.value(tabel), ColoaneExcel,
+                                                          QStringLiteral("legatura cu %1 a fost luata").arg(tabel));
+        if (motiv.isEmpty())
+            continue;
+        p->EditColoana->clear();
+        p->LabelMapare->setText(motiv);
+        p->LabelMapare->show();
     }
 }
 

@@ -49,6 +49,8 @@ TMapareMemorata TMapareMemorata::Citeste()
                            int(TSursaLegatura::Coloana));
         l.IdInregistrare = s->value(QStringLiteral("Id"), -1).toInt();
         l.Litere = s->value(QStringLiteral("Litere")).toString();
+        if (s->contains(QStringLiteral("Antet")))
+            m.AnteteLegaturi.insert(tabel, s->value(QStringLiteral("Antet")).toString());
         m.Legaturi.insert(tabel, l);
         s->endGroup();
     }
@@ -86,6 +88,8 @@ bool TMapareMemorata::Scrie() const
         s->setValue(QStringLiteral("Fel"), it->Fel);
         s->setValue(QStringLiteral("Id"), it->IdInregistrare);
         s->setValue(QStringLiteral("Litere"), it->Litere);
+        if (AnteteLegaturi.contains(it.key()))
+            s->setValue(QStringLiteral("Antet"), AnteteLegaturi.value(it.key()));
         s->endGroup();
     }
     s->endGroup();
@@ -93,7 +97,8 @@ bool TMapareMemorata::Scrie() const
     return s->status() == QSettings::NoError;
 }
 
-QString TMapareMemorata::MotivAntet(const QString &litere, const QString &antetMemorat, const TListaColoaneExcel &coloane)
+QString TMapareMemorata::MotivAntet(const QString &litere, const QString &antetMemorat, const TListaColoaneExcel &coloane,
+                                    const QString &ce)
 {
     if (litere.isEmpty() || antetMemorat.isNull() || coloane.Count() == 0)
         return {};
@@ -101,8 +106,8 @@ QString TMapareMemorata::MotivAntet(const QString &litere, const QString &antetM
     const QString acum = c ? c->Antet : QString();
     if (acum.simplified().compare(antetMemorat.simplified(), Qt::CaseInsensitive) == 0)
         return {};
-    QString motiv = QStringLiteral("La importul trecut acest camp a fost luat din coloana %1, cu capul de tabel \"%2\"; ")
-                        .arg(litere, antetMemorat);
+    QString motiv = QStringLiteral("La importul trecut %1 din coloana %2, cu capul de tabel \"%3\"; ")
+                        .arg(ce, litere, antetMemorat);
     motiv += acum.isEmpty() ? QStringLiteral("in acest fisier coloana %1 nu are cap de tabel").arg(litere)
                             : QStringLiteral("in acest fisier coloana %1 are capul \"%2\"").arg(litere, acum);
     motiv += QStringLiteral(", asa ca nu am ales-o.");

@@ -26,6 +26,7 @@ struct TMapareMemorata
     QString AntetCnp; // null when not known
     QStringList Formulare;
     QHash<QString, TSursaLegatura> Legaturi; // by table
+    QHash<QString, QString> AnteteLegaturi;  // by table: the header of its column, when it has one
     bool Gol = true; // nothing stored yet
 
     static QString Cheie();
@@ -38,5 +39,6 @@ struct TMapareMemorata
 
     // Why a remembered column is not taken in a sheet whose header there is another: empty when it
     // is taken (same header, compared without regard to case and blanks, or none remembered).
-    static QString MotivAntet(const QString &litere, const QString &antetMemorat, const TListaColoaneExcel &coloane);
+    static QString MotivAntet(const QString &litere, const QString &antetMemorat, const TListaColoaneExcel &coloane,
+                              const QString &ce = QStringLiteral("acest camp a fost luat"));
 };

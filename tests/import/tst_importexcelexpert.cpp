@@ -1075,14 +1075,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString rezultat = Calificare + QStringLiteral(".SPATE.C_REZULTAT");
         const QString nume = QStringLiteral("Certavo.FATA.C_NUME");
+        DouaScoli();
         const QString vechi = ScrieXlsx(dir, QStringLiteral("vechi.xlsx"),
-                                        {{"Nr", "Nume", "CNP", "Media"}, {"1", "Pop Ion", "1980512123455", "9,50"}});
+                                        {{"Nr", "Nume", "CNP", "Media", "Scoala"},
+                                         {"1", "Pop Ion", "1980512123455", "9,50", "Liceul"}});
         const QString nou = ScrieXlsx(dir, QStringLiteral("nou.xlsx"),
-                                      {{"Nr", "Nume", "CNP", "Proba", "Media"},
-                                       {"1", "Pop Ion", "1980512123455", "Scris", "9,75"}});
+                                      {{"Nr", "Nume", "CNP", "Proba", "Media", "Scoala"},
+                                       {"1", "Pop Ion", "1980512123455", "Scris", "9,75", "Liceul"}});
         TPrompterScriptat p;
+        g_prompter = &p;
         QCOMPARE(Importa(vechi, 0, QStringLiteral("C"), {{nume, {0, QStringLiteral("B")}}, {rezultat, {0, QStringLiteral("D")}}},
-                         p, {QStringLiteral("Certavo"), Calificare}),
+                         p, {QStringLiteral("Certavo"), Calificare},
+                         [](TPaginaLegatura *l) { p_alegeColoana(l, QStringLiteral("E")); }),
                  1);
         const auto pagina = [](TImportExcelExpert &w, const QString &cod) {
             for (TKelExcelImportFrame *f : w.PaginiCampuri)
@@ -1104,6 +1108,12 @@ private Q_SLOTS:
                                     "in acest fisier coloana D are capul \"Proba\", asa ca nu am ales-o. Capul \"Media\" "
                                     "este acum in coloana E. Va rugam alegeti coloana."));
             QVERIFY(!f->LabelMapare->isHidden());
+            TPaginaLegatura *scoala = w.PaginiLegaturi.first();
+            QCOMPARE(scoala->EditColoana->text(), QString());
+            QCOMPARE(scoala->LabelMapare->text(),
+                     QStringLiteral("La importul trecut legatura cu SCOALA a fost luata din coloana E, cu capul de tabel "
+                                    "\"Scoala\"; in acest fisier coloana E are capul \"Media\", asa ca nu am ales-o. Capul "
+                                    "\"Scoala\" este acum in coloana F. Va rugam alegeti coloana."));
         }
         {
             // The same layout: the whole mapping is offered.
@@ -1113,6 +1123,7 @@ private Q_SLOTS:
             QCOMPARE(pagina(w, rezultat)->RzButtonEdit1->text(), QStringLiteral("D"));
             QVERIFY(pagina(w, rezultat)->LabelMapare->isHidden());
             QCOMPARE(pagina(w, nume)->RzButtonEdit1->text(), QStringLiteral("B"));
+            QCOMPARE(w.PaginiLegaturi.first()->EditColoana->text(), QStringLiteral("E"));
         }
     }
 
