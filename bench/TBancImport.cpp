@@ -12,6 +12,11 @@
 #include "UScrieValoare.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -39,6 +44,24 @@ QList<TCampImport> CampuriProprii(TDM &dm, int cate)
 }
 
 QString Litere(int coloana) { return LitereColoana(coloana + 1); }
+
+// The process's peak resident memory since the last ResetVarf(), in KiB (Linux; 0 elsewhere).
+void ResetVarf()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+qint64 Memorie(const char *camp)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linie : f.readAll().split('\n'))
+        if (linie.startsWith(camp))
+            return linie.mid(qsizetype(strlen(camp))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
 
 TDM &dm() { return *DM; }
 
@@ -70,7 +93,7 @@ QByteArray Foaie(const QList<TCampImport> &campuri, int randuri)
                  .arg(text.toHtmlEscaped())
                  .toUtf8();
     };
-    // No header row: the import reads 999 sheet rows at most, and every one is a student.
+    // No header row: every sheet row is a student.
     for (int r = 1; r <= randuri; ++r) {
         x += QByteArray("<row r=\"") + QByteArray::number(r) + "\">";
         celula(0, r, TBazaScolara::CnpElev(100000 + r));
@@ -98,8 +121,11 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
         QFile::remove(baza.Director() + QStringLiteral("DB/DOZ2009.FDB"));
         baza.Porneste();
     };
+    qint64 varf = 0, inainte = 0;
     m.Compara(QStringLiteral("import %1 rows x %2 columns").arg(randuri).arg(coloane),
               [&] {
+                  ResetVarf();
+                  inainte = Memorie("VmRSS:");
                   const std::unique_ptr<TRegistru> r = DeschideRegistru(registru);
                   TListaColoaneExcel col;
                   CitesteColoaneExcel(*r->Foaie(0), col);
@@ -115,6 +141,7 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                   const TRezultatPreluare rez = preluare.Importa();
                   if (rez.Noi != randuri)
                       qFatal("%d students created of %d: %s", rez.Noi, randuri, qPrintable(rez.Mesaj()));
+                  varf = std::max(varf, Memorie("VmHWM:") - inainte);
               },
               [&] {
                   // The same rows (the CNP and the 39 values of each student) in one transaction, one
@@ -127,5 +154,9 @@ void MasoaraImportul(const TMasuratoare &m, const QString &director, int randuri
                       InsereazaElev(campuriPodea);
                   scriere.Commit();
               },
-              3000, golesteBaza, golesteBaza);
+              std::max(3000, randuri * 4), golesteBaza, golesteBaza);
+    if (m.Masoara(QStringLiteral("import")))
+        QTextStream(stdout) << QStringLiteral("import memory peak above the start of the step: %1 MiB (the .xlsx: %2 MiB)\n")
+                                   .arg(double(varf) / 1024, 0, 'f', 1)
+                                   .arg(double(QFileInfo(registru).size()) / (1024 * 1024), 0, 'f', 1);
 }

@@ -36,7 +36,9 @@ int main(int argc, char **argv)
                     QDir::tempPath() + QStringLiteral("/certavo-bench")},
                    {QStringLiteral("doar"), QStringLiteral("only the figures whose names start so"), QStringLiteral("NAME")},
                    {QStringLiteral("import-rulari"), QStringLiteral("runs of the import figure"), QStringLiteral("R"),
-                    QStringLiteral("3")}});
+                    QStringLiteral("3")},
+                   {QStringLiteral("import-randuri"), QStringLiteral("rows of the imported sheet"), QStringLiteral("N"),
+                    QStringLiteral("20000")}});
     cl.process(app);
     const int elevi = cl.value(QStringLiteral("elevi")).toInt();
     const QString doar = cl.value(QStringLiteral("doar"));
@@ -122,6 +124,7 @@ int main(int argc, char **argv)
     baza.Opreste();
     const TMasuratoare mi(cl.value(QStringLiteral("import-rulari")).toInt(), doar);
     if (mi.Masoara(QStringLiteral("import")))
-        MasoaraImportul(mi, cl.value(QStringLiteral("director")) + QStringLiteral("/import"), 999, 40);
+        MasoaraImportul(mi, cl.value(QStringLiteral("director")) + QStringLiteral("/import"),
+                        cl.value(QStringLiteral("import-randuri")).toInt(), 40);
     return 0;
 }

@@ -54,6 +54,3 @@ QColor HsvToRgb(const THsv &Hsv);
 // N + 1 colours from C1 towards C2, the last one a step short of C2.
 QList<QColor> ColorGradient(const QColor &C1, const QColor &C2, int N);
 
-// Romanian personal numeric code: form, birth date in the century of the sex digit, county
-// code and control digit.
-bool CnpValid(const QString &S);

@@ -9,7 +9,9 @@ struct zip;
 class TArhivaZip
 {
 public:
-    static constexpr qint64 LimitaDezarhivare = 64 * 1024 * 1024;
+    // A sheet's XML of 20,000 rows and 40 columns is about 50 MiB; the bound leaves room for several
+    // times that, while the sheet's own cell bound keeps what is read proportional.
+    static constexpr qint64 LimitaDezarhivare = 256 * 1024 * 1024;
 
     explicit TArhivaZip(const QString &cale); // EEroare when it is no sound ZIP
     ~TArhivaZip();

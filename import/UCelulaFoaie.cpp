@@ -1,6 +1,10 @@
 #include "UCelulaFoaie.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 TCelula TCelula::DinText(QString text)
 {
@@ -10,7 +14,7 @@ TCelula TCelula::DinText(QString text)
     return c;
 }
 
-TCelula TCelula::DinNumar(double numar)
+TCelula TCelula::DinNumar(double numar, int zecimale)
 {
     // A non-finite number cannot come from a sound file: show it as a cell error.
     if (!std::isfinite(numar))
@@ -18,6 +22,7 @@ TCelula TCelula::DinNumar(double numar)
     TCelula c;
     c.Tip = tcNumar;
     c.Numar = numar;
+    c.Zecimale = std::clamp(zecimale, -1, 15);
     return c;
 }
 
@@ -46,8 +51,18 @@ TCelula TCelula::DeEroare()
     return c;
 }
 
-QString NumarInText(double numar)
+QString NumarInText(double numar, int zecimale)
 {
+    if (zecimale >= 0 && std::abs(numar) < 1e15) {
+        // Halves away from zero on the decimal value, as a spreadsheet shows it (8,335 -> 8,34).
+        const double p = std::pow(10.0, zecimale);
+        double rotunjit = std::round(numar * p * (1 + 4 * std::numeric_limits<double>::epsilon())) / p;
+        if (rotunjit == 0)
+            rotunjit = 0; // no "-0,00"
+        QString t = QString::number(rotunjit, 'f', zecimale);
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return t;
+    }
     if (numar == 0)
         return QStringLiteral("0"); // also -0
     QString t = QString::number(numar, 'g', 15);
@@ -123,11 +138,73 @@ QString TextCelula(const TCelula &celula)
     case TCelula::tcText:
         return celula.Text;
     case TCelula::tcNumar:
-        return NumarInText(celula.Numar);
+        return NumarInText(celula.Numar, celula.Zecimale);
     case TCelula::tcData:
         return DataInText(celula.Data);
     case TCelula::tcBoolean:
         return celula.Numar != 0 ? QStringLiteral("True") : QStringLiteral("False");
     }
     return {};
+}
+
+int ZecimaleFormat(const QString &cod)
+{
+    if (cod.isEmpty() || cod.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return -1;
+    // Only the first section (positive numbers) decides; quoted text, escapes and [..] are passed over.
+    int zecimale = -1;
+    bool cifre = false, dupaPunct = false;
+    for (qsizetype i = 0; i < cod.size(); ++i) {
+        const QChar c = cod.at(i);
+        if (c == u'"') {
+            const qsizetype sf = cod.indexOf(u'"', i + 1);
+            if (sf < 0)
+                break;
+            i = sf;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype sf = cod.indexOf(u']', i);
+            if (sf < 0)
+                break;
+            i = sf;
+        } else if (c == u';') {
+            break;
+        } else if (c == u'%' || c == u'@' || c == u'E' || c == u'e' || QStringLiteral("dmyhsDMYHS/").contains(c)) {
+            return -1;
+        } else if (c == u'.') {
+            dupaPunct = true;
+            zecimale = 0;
+        } else if (c == u'0' || c == u'#' || c == u'?') {
+            cifre = true;
+            if (dupaPunct)
+                ++zecimale;
+        }
+    }
+    if (!cifre)
+        return -1;
+    return zecimale < 0 ? 0 : zecimale;
+}
+
+int ZecimaleAfisate(const QString &afisat, double valoare)
+{
+    static const QRegularExpression numar(QStringLiteral("^[-+]?[0-9 .,\\x{00A0}]*[0-9]$"));
+    QString t = afisat.trimmed();
+    if (!numar.match(t).hasMatch())
+        return -1;
+    t.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+    const qsizetype sep = std::max(t.lastIndexOf(u','), t.lastIndexOf(u'.'));
+    const int zecimale = sep < 0 ? 0 : int(t.size() - sep - 1);
+    // Grouping separators: only the decimal one, the last, stays.
+    QString simplu = t;
+    if (sep >= 0) {
+        simplu = t.left(sep);
+        simplu.remove(u',').remove(u'.');
+        simplu += QLatin1Char('.') + t.mid(sep + 1);
+    }
+    bool ok = false;
+    const double v = simplu.toDouble(&ok);
+    if (!ok || zecimale > 15 || std::abs(v - valoare) > 0.5 * std::pow(10.0, -zecimale) + 1e-9 * std::abs(valoare))
+        return -1;
+    return zecimale;
 }

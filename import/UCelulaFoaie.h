@@ -11,9 +11,11 @@ struct TCelula
     QString Text;       // Text
     double Numar = 0;   // Numar; Boolean as 0 or 1
     QDateTime Data;     // Data, without time zone
+    // Numar: the decimals the cell's number format shows, -1 for the general format (as many as needed).
+    int Zecimale = -1;
 
     static TCelula DinText(QString text);
-    static TCelula DinNumar(double numar);
+    static TCelula DinNumar(double numar, int zecimale = -1);
     static TCelula DinData(QDateTime data);
     static TCelula DinBoolean(bool valoare);
     static TCelula DeEroare();
@@ -25,8 +27,16 @@ struct TCelula
 // decimals, the date as dd/mm/yyyy (with hh:mm:ss when it has a time), "True" or "False".
 QString TextCelula(const TCelula &celula);
 
-// A number as the program's fixed format settings write it: up to 15 significant digits, ",".
-QString NumarInText(double numar);
+// A number as the program's fixed format settings write it: up to 15 significant digits, ",";
+// with `zecimale` >= 0, rounded to that many decimals as a spreadsheet shows it ("8,33").
+QString NumarInText(double numar, int zecimale = -1);
+
+// The decimals a number format code shows ("0.00" 2, "#,##0" 0), -1 for the general format and
+// for those that show something else than the value (percent, scientific, text, dates).
+int ZecimaleFormat(const QString &cod);
+// The decimals a displayed text shows for the value, when it is the value written with them
+// ("8,33" for 8.3333 gives 2); -1 when it is not.
+int ZecimaleAfisate(const QString &afisat, double valoare);
 
 // A date written in ISO 8601 ("2005-03-14", "2005-03-14T13:30:00.000Z"), as written: the time
 // zone, if any, is dropped. Invalid when the text is no such date.

@@ -1,5 +1,7 @@
 #include "UCititorOds.h"
 
+#include "UFisierRegistru.h"
+
 #include "UCititorXml.h"
 #include "UEroare.h"
 
@@ -108,7 +110,8 @@ TCelula ValoareCelula(TCititorXml &x)
     if (tip == u"float" || tip == u"percentage" || tip == u"currency") {
         bool ok = false;
         const double v = a.value(NsOffice, QLatin1String("value")).toDouble(&ok);
-        return ok ? TCelula::DinNumar(v) : TCelula::DeEroare();
+        // The paragraph holds the value as the sheet shows it, with its format's decimals.
+        return ok ? TCelula::DinNumar(v, tip == u"float" ? ZecimaleAfisate(text, v) : -1) : TCelula::DeEroare();
     }
     if (tip == u"date")
         return TCelula::DinData(DataIso(a.value(NsOffice, QLatin1String("date-value"))));
@@ -148,6 +151,10 @@ TCititorOds::TCititorOds(const QString &cale) : m_arhiva(cale)
     if (m_arhiva.Contine(QStringLiteral("mimetype"))
         && m_arhiva.Citeste(QStringLiteral("mimetype")).trimmed() != TipMime.toLatin1())
         throw EEroare(QStringLiteral("Fisierul este un document OpenDocument, dar nu o foaie de calcul"));
+    // An encrypted document keeps its parts encrypted and says so in its manifest.
+    const QString manifest = QStringLiteral("META-INF/manifest.xml");
+    if (m_arhiva.Contine(manifest) && m_arhiva.Citeste(manifest).contains("encryption-data"))
+        throw EFisierCuParola();
     TCititorXml x(m_arhiva.Citeste(ParteContinut), ParteContinut);
     while (x.Urmatorul() != QXmlStreamReader::EndDocument) {
         if (x.isStartElement() && Este(x, NsTable, u"table")) {
@@ -196,6 +203,9 @@ void TCititorOds::CitesteTabel(TCititorXml &x, TFoaieDeCalcul &foaie)
             continue;
         }
         const qint64 repetariRand = Numar(x.attributes(), NsTable, QLatin1String("number-rows-repeated"));
+        // "collapse" (hidden by hand) and "filter" (left out by a filter) rows are hidden.
+        const bool ascuns = !x.attributes().value(NsTable, QLatin1String("visibility")).isEmpty()
+                            && x.attributes().value(NsTable, QLatin1String("visibility")) != u"visible";
         QList<TSegment> segmente;
         QList<TUnire> uniri;
         qint64 coloana = 0;
@@ -228,12 +238,18 @@ void TCititorOds::CitesteTabel(TCititorXml &x, TFoaieDeCalcul &foaie)
             }
             coloana = std::min<qint64>(coloana + repetari, LimitaAdresa);
         }
-        // Kept rows get their cells one by one; rows past the limit only widen the used range.
+        // Every row gets its cells one by one; columns past "ZZ" only widen the used range.
         const qint64 primul = rand + 1;
         const qint64 ultimul = std::min<qint64>(rand + repetariRand, LimitaAdresa);
         for (const TSegment &s : segmente) {
             const qint64 ultimaColoana = std::min<qint64>(s.Coloana + s.Repetari - 1, LimitaAdresa);
-            for (qint64 r = primul; r <= std::min<qint64>(ultimul, TFoaieDeCalcul::LimitaRanduri); ++r)
+            const qint64 coloaneTinute =
+                std::max<qint64>(0, std::min<qint64>(ultimaColoana, TFoaieDeCalcul::LimitaColoane) - s.Coloana + 1);
+            foaie.VerificaLoc((ultimul - primul + 1) * coloaneTinute);
+            if (ascuns)
+                for (qint64 r = primul; r <= ultimul; ++r)
+                    foaie.AscundeRandul(int(r));
+            for (qint64 r = primul; r <= ultimul; ++r)
                 for (qint64 c = s.Coloana; c <= std::min<qint64>(ultimaColoana, TFoaieDeCalcul::LimitaColoane); ++c)
                     foaie.Pune(int(r), int(c), s.Valoare);
             foaie.ExtindeZona(Limitat(primul), Limitat(s.Coloana));

@@ -82,6 +82,7 @@ TCititorXls::TCititorXls(const QString &cale)
         throw EEroare(QStringLiteral("Fisierul XLS este deteriorat: registrul din el nu poate fi citit"));
     const TVerificareBiff verificare(flux);
     m_corectii = verificare.Corectii();
+    m_ascunse = verificare.RanduriAscunse();
     // FreeXL reads the checked stream from a compound file of ours, never the user's file.
     m_copie = CopieRegistruXls(verificare.FluxPentruFreeXl(flux));
     int cod = freexl_open(QFile::encodeName(m_copie->fileName()).constData(), &m_xls);
@@ -136,7 +137,7 @@ TFoaieDeCalcul TCititorXls::CitesteFoaie(int index)
     if (randuri == 0 || coloane == 0)
         return foaie;
     // FreeXL gives the row and column counts from A1; only the kept cells are asked for.
-    const unsigned int pana = std::min<unsigned int>(randuri, TFoaieDeCalcul::LimitaRanduri);
+    const unsigned int pana = std::min<unsigned int>(randuri, LimitaAdresa);
     const unsigned short panaCol = std::min<unsigned short>(coloane, TFoaieDeCalcul::LimitaColoane);
     for (unsigned int r = 0; r < pana; ++r)
         for (unsigned short c = 0; c < panaCol; ++c) {
@@ -153,6 +154,8 @@ TFoaieDeCalcul TCititorXls::CitesteFoaie(int index)
         if (r < pana && c < panaCol)
             foaie.Pune(int(r) + 1, int(c) + 1, it.value());
     }
+    for (const int r : m_ascunse.value(index))
+        foaie.AscundeRandul(r);
     // The range begins at the first cell that holds anything, as in Excel.
     if (foaie.ZonaFolosita().Goala())
         foaie.ExtindeZona(1, 1);

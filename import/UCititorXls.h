@@ -29,4 +29,5 @@ private:
     const void *m_xls = nullptr;
     std::unique_ptr<QTemporaryFile> m_copie; // lives as long as FreeXL may read it
     QList<TVerificareBiff::TCorectii> m_corectii;
+    QList<QSet<int>> m_ascunse;
 };

@@ -147,18 +147,25 @@ void TCititorXlsx::CitesteStiluri(const QString &parte)
 {
     TCititorXml x(m_arhiva.Citeste(parte), parte);
     QSet<int> formateData;
+    // Built-in formats that show a fixed number of decimals: "0", "0.00", "#,##0", "#,##0.00" and
+    // the accounting ones.
+    QHash<int, int> zecimale{{1, 0}, {2, 2}, {3, 0}, {4, 2}, {37, 0}, {38, 0}, {39, 2}, {40, 2}};
     bool inCellXfs = false;
     while (x.Urmatorul() != QXmlStreamReader::EndDocument) {
         if (x.isStartElement()) {
             const auto a = x.attributes();
             if (x.name() == u"numFmt") {
-                if (CodDeData(a.value(QLatin1String("formatCode")).toString()))
-                    formateData.insert(a.value(QLatin1String("numFmtId")).toInt());
+                const QString cod = a.value(QLatin1String("formatCode")).toString();
+                const int id = a.value(QLatin1String("numFmtId")).toInt();
+                if (CodDeData(cod))
+                    formateData.insert(id);
+                zecimale.insert(id, ZecimaleFormat(cod));
             } else if (x.name() == u"cellXfs") {
                 inCellXfs = true;
             } else if (x.name() == u"xf" && inCellXfs) {
                 const int id = a.value(QLatin1String("numFmtId")).toInt();
                 m_stilEsteData.append(formateData.contains(id) || FormatIncorporatDeData(id));
+                m_zecimaleStil.append(zecimale.value(id, -1));
             }
         } else if (x.isEndElement() && x.name() == u"cellXfs") {
             inCellXfs = false;
@@ -194,7 +201,7 @@ TCelula TCititorXlsx::Valoare(const QString &tip, const QString &text, int stil,
                           .arg(adresa, text.left(40)));
     if (stil >= 0 && stil < m_stilEsteData.size() && m_stilEsteData.at(stil))
         return TCelula::DinData(DataDinSerial(numar, m_sistem1904));
-    return TCelula::DinNumar(numar);
+    return TCelula::DinNumar(numar, m_zecimaleStil.value(stil, -1));
 }
 
 TFoaieDeCalcul TCititorXlsx::CitesteFoaie(int index)
@@ -214,6 +221,8 @@ TFoaieDeCalcul TCititorXlsx::CitesteFoaie(int index)
             rand = r.isEmpty() ? rand + 1 : r.toInt();
             if (rand < 1 || rand > LimitaAdresa)
                 x.Refuza(QStringLiteral("are un numar de linie invalid"));
+            if (Adevarat(a.value(QLatin1String("hidden"))))
+                foaie.AscundeRandul(rand);
             coloana = 0;
         } else if (x.name() == u"c") {
             const QStringView r = a.value(QLatin1String("r"));

@@ -24,5 +24,6 @@ private:
     QStringList m_partiFoi;  // the part of each sheet, in sheet order
     QStringList m_texteComune;
     QList<bool> m_stilEsteData; // by cell style index
+    QList<int> m_zecimaleStil;  // by cell style index: the decimals its number format shows, or -1
     bool m_sistem1904 = false;
 };

@@ -1,6 +1,7 @@
 #include "UColoaneExcel.h"
 
 #include "UAdresaA1.h"
+#include "UCelulaFoaie.h"
 #include "UFoaieDeCalcul.h"
 
 #include <QRegularExpression>
@@ -21,12 +22,47 @@ const TColoanaExcel *TListaColoaneExcel::DupaLitere(const QString &litere) const
     return nullptr;
 }
 
-void TListaColoaneExcel::StergeRandul(int rand)
+void TListaColoaneExcel::Clear()
 {
+    m_coloane.clear();
+    m_randuriFoaie.clear();
+    m_ascunse.clear();
+}
+
+const TColoanaExcel *TListaColoaneExcel::DupaAntet(const QString &antet) const
+{
+    const QString cautat = antet.simplified();
+    if (cautat.isEmpty())
+        return nullptr;
     for (const auto &c : m_coloane)
-        c->removeAt(rand);
-    if (rand < m_randuriFoaie.size())
-        m_randuriFoaie.removeAt(rand);
+        if (c->Antet.simplified().compare(cautat, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
+void TListaColoaneExcel::PastreazaRandurile(const QList<bool> &pastreaza)
+{
+    const auto filtreaza = [&](auto &lista) {
+        qsizetype scris = 0;
+        for (qsizetype i = 0; i < lista.size(); ++i)
+            if (pastreaza.value(i, true)) {
+                if (scris != i)
+                    lista[scris] = std::move(lista[i]);
+                ++scris;
+            }
+        lista.resize(scris);
+        lista.squeeze();
+    };
+    if (m_randuriFoaie.size() < NrRanduri()) {
+        QList<int> randuri;
+        randuri.reserve(NrRanduri());
+        for (int r = 0; r < NrRanduri(); ++r)
+            randuri << RandFoaie(r);
+        m_randuriFoaie = std::move(randuri);
+    }
+    for (const auto &c : m_coloane)
+        filtreaza(*c);
+    filtreaza(m_randuriFoaie);
 }
 
 QString TListaColoaneExcel::Rezumat(int rand, int texte) const
@@ -53,29 +89,43 @@ QString ColoanaUrmatoare(const QString &litere)
     return QString(litere[0]) + QChar(litere[1].unicode() + 1);
 }
 
-bool CitesteColoaneExcel(const TFoaieDeCalcul &foaie, TListaColoaneExcel &coloane)
+QString TextDeImport(const TCelula &celula)
+{
+    QString t = TextCelula(celula).trimmed();
+    if (celula.Tip == TCelula::tcText && t.startsWith(QLatin1Char('\'')))
+        t = t.mid(1).trimmed();
+    return t;
+}
+
+void CitesteColoaneExcel(const TFoaieDeCalcul &foaie, TListaColoaneExcel &coloane)
 {
     coloane.Clear();
     const TZonaFolosita &zona = foaie.ZonaFolosita();
     if (zona.Goala())
-        return false;
+        return;
     // Cells before the used range read as empty, so a sheet whose first row or column is
-    // blank still gives its data.
-    const int ultimaColoana = std::min(zona.Pana.Coloana, UltimaColoanaCitita);
-    const int ultimulRand = std::min(zona.Pana.Rand, UltimulRandCitit);
-    for (QString litere = QStringLiteral("A"); litere.size() <= 2 && ColoanaDinLitere(litere) <= ultimaColoana;
-         litere = ColoanaUrmatoare(litere)) {
-        TColoanaExcel &coloana = coloane.Adauga(litere);
-        const QList<TCelula> celule = foaie.CitesteBloc(litere + QStringLiteral("1:") + litere
-                                                        + QString::number(ultimulRand));
-        for (const TCelula &c : celule)
-            coloana.append(TextCelula(c).trimmed());
+    // blank still gives its data. Rows and columns past the last cell that holds anything are
+    // blank (formatting only) and are not read.
+    const int ultimaColoana = std::min({zona.Pana.Coloana, foaie.UltimaColoanaCuDate(), UltimaColoanaCitita});
+    const int ultimulRand = std::min(zona.Pana.Rand, foaie.UltimulRandCuDate());
+    if (ultimaColoana < 1 || ultimulRand < 1)
+        return; // nothing but blank cells
+    for (int col = 1; col <= ultimaColoana; ++col) {
+        TColoanaExcel &coloana = coloane.Adauga(LitereColoana(col));
+        coloana.reserve(ultimulRand);
+        for (int r = 1; r <= ultimulRand; ++r)
+            coloana.append(TextDeImport(foaie.Celula(r, col)));
     }
     QList<int> randuri;
-    for (int r = 1; r <= coloane.NrRanduri(); ++r)
+    randuri.reserve(ultimulRand);
+    QSet<int> ascunse;
+    for (int r = 1; r <= ultimulRand; ++r) {
         randuri << r;
+        if (foaie.RandAscuns(r))
+            ascunse.insert(r);
+    }
     coloane.SeteazaRanduriFoaie(randuri);
-    return zona.Pana.Rand > UltimulRandCitit;
+    coloane.SeteazaRanduriAscunse(ascunse);
 }
 
 bool ArataCaUnCnp(const QString &text)
@@ -132,7 +182,8 @@ void PastreazaRandurileDeDate(TListaColoaneExcel &coloane)
     }
     for (int c = 0; c < coloane.Count(); ++c)
         coloane.Item(c).Antet = antet >= 0 ? coloane.Item(c).at(antet) : QString();
-    for (int r = n - 1; r >= 0; --r)
-        if (r <= antet || gol(r))
-            coloane.StergeRandul(r);
+    QList<bool> pastreaza(n, true);
+    for (int r = 0; r < n; ++r)
+        pastreaza[r] = r > antet && !gol(r);
+    coloane.PastreazaRandurile(pastreaza);
 }

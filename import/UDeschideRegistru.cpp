@@ -60,7 +60,12 @@ std::unique_ptr<TRegistru> CititorPentru(const QString &cale)
 
 std::unique_ptr<TRegistru> DeschideRegistru(const QString &cale)
 {
-    auto registru = CititorPentru(cale);
+    std::unique_ptr<TRegistru> registru;
+    try {
+        registru = CititorPentru(cale);
+    } catch (const EFisierCuParola &) {
+        throw EEroare(MesajFisierCuParola(cale));
+    }
     // A workbook without sheets would leave the import nothing to choose, silently.
     if (registru->NumeFoi().isEmpty())
         throw EEroare(QStringLiteral("Fisierul nu contine nicio foaie de calcul"));

@@ -101,9 +101,17 @@ void TExcelSelectieColoana::FormCreate() { CentreazaForm(this); }
 int TExcelSelectieColoana::LatimeColoana(const QStringList &texte) const
 {
     const QFontMetrics fm(Label1->font());
+    // A sheet of thousands of rows: texts too short to be wider than the widest so far are not
+    // measured, and the measuring stops at the largest width.
+    const int latimeLitera = std::max(1, fm.maxWidth());
     int latime = 0;
-    for (const QString &t : texte)
+    for (const QString &t : texte) {
+        if (t.size() * latimeLitera <= latime)
+            continue;
         latime = std::max(latime, fm.horizontalAdvance(t));
+        if (latime >= 300)
+            break;
+    }
     return std::min(latime, 300) + 12;
 }
 
@@ -117,7 +125,7 @@ void TExcelSelectieColoana::Incarca(const TListaColoaneExcel *coloaneExcel)
         const TColoanaExcel &coloana = ColoaneExcel->Item(i);
         TKelVirtualGridColumn *c = G->Coloane()->Add();
         // The header row's text beside the letters, so a column is found by what it holds.
-        c->SetWidth(LatimeColoana(coloana + QStringList{coloana.Denumire()}));
+        c->SetWidth(std::max(LatimeColoana(coloana), LatimeColoana({coloana.Denumire()})));
         c->SetNumeColoana(coloana.Denumire());
     }
     if (ColoaneExcel->Count() > 0)

@@ -3,10 +3,17 @@
 #include "UEroare.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 QString MesajNuPotDeschide(const QString &cale)
 {
     return QStringLiteral("Fisierul \"%1\" nu poate fi deschis").arg(cale);
+}
+
+QString MesajFisierCuParola(const QString &cale)
+{
+    return QStringLiteral("Fisierul \"%1\" este protejat cu parola; salvati-l fara parola si incercati din nou.")
+        .arg(QFileInfo(cale).fileName());
 }
 
 QByteArray CitesteFisierRegistru(const QString &cale, qint64 cati)

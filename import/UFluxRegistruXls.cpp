@@ -10,6 +10,7 @@
 #include "UFluxRegistruXls.h"
 
 #include "UEroare.h"
+#include "UFisierRegistru.h"
 
 #include <QFile>
 
@@ -53,8 +54,13 @@ QByteArray CitesteFluxRegistru(const QString &cale)
     TObiectG flux{gsf_infile_child_by_name(GSF_INFILE(ole.p), "Workbook")};
     if (!flux.p)
         flux.p = gsf_infile_child_by_name(GSF_INFILE(ole.p), "Book");
-    if (!flux.p)
+    if (!flux.p) {
+        // A password-protected .xlsx (or .docx...) is a compound file holding the encrypted package.
+        TObiectG criptat{gsf_infile_child_by_name(GSF_INFILE(ole.p), "EncryptedPackage")};
+        if (criptat.p)
+            throw EFisierCuParola();
         return {};
+    }
     const gsf_off_t marime = gsf_input_size(GSF_INPUT(flux.p));
     // The stream lies inside the file, so a declared size beyond it is a damaged directory.
     if (marime > LimitaFlux || marime > gsf_input_size(GSF_INPUT(intrare.p)))
@@ -86,22 +92,26 @@ std::unique_ptr<QTemporaryFile> CopieRegistruXls(const QByteArray &flux)
 
 void ScrieRegistruXls(const QString &cale, const QByteArray &flux)
 {
-    InitializeazaGsf();
     QByteArray date = flux;
     if (date.size() < MarimeMinimaFlux)
         date.append(QByteArray(MarimeMinimaFlux - date.size(), '\0'));
-    bool scris = false;
-    {
-        TObiectG iesire{gsf_output_stdio_new(QFile::encodeName(cale).constData(), nullptr)};
-        if (iesire.p) {
-            TObiectG ole{gsf_outfile_msole_new(GSF_OUTPUT(iesire.p))};
-            TObiectG copil{gsf_outfile_new_child(GSF_OUTFILE(ole.p), "Workbook", FALSE)};
-            scris = copil.p
-                    && gsf_output_write(GSF_OUTPUT(copil.p), size_t(date.size()),
-                                        reinterpret_cast<const guint8 *>(date.constData()))
-                    && gsf_output_close(GSF_OUTPUT(copil.p)) && gsf_output_close(GSF_OUTPUT(ole.p));
-        }
-    }
-    if (!scris)
+    if (!ScrieFisierCompus(cale, {{QByteArrayLiteral("Workbook"), date}}))
         NuPotCopia();
+}
+
+bool ScrieFisierCompus(const QString &cale, const QList<QPair<QByteArray, QByteArray>> &fluxuri)
+{
+    InitializeazaGsf();
+    TObiectG iesire{gsf_output_stdio_new(QFile::encodeName(cale).constData(), nullptr)};
+    if (!iesire.p)
+        return false;
+    TObiectG ole{gsf_outfile_msole_new(GSF_OUTPUT(iesire.p))};
+    for (const auto &[nume, date] : fluxuri) {
+        TObiectG copil{gsf_outfile_new_child(GSF_OUTFILE(ole.p), nume.constData(), FALSE)};
+        if (!copil.p
+            || !gsf_output_write(GSF_OUTPUT(copil.p), size_t(date.size()), reinterpret_cast<const guint8 *>(date.constData()))
+            || !gsf_output_close(GSF_OUTPUT(copil.p)))
+            return false;
+    }
+    return gsf_output_close(GSF_OUTPUT(ole.p));
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -15,6 +17,8 @@ QByteArray CitesteFluxRegistru(const QString &cale);
 // A compound file at `cale` holding only `flux`, padded past the mini stream's size.
 // EEroare when it cannot be written.
 void ScrieRegistruXls(const QString &cale, const QByteArray &flux);
+// A compound file at `cale` with these streams (name, data), in order; false when it cannot be written.
+bool ScrieFisierCompus(const QString &cale, const QList<QPair<QByteArray, QByteArray>> &fluxuri);
 // The same in a new temporary file, removed when the object goes.
 std::unique_ptr<QTemporaryFile> CopieRegistruXls(const QByteArray &flux);
 

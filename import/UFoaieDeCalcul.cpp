@@ -15,10 +15,10 @@ TCelula TFoaieDeCalcul::Celula(int rand, int coloana) const
 
 QList<TCelula> TFoaieDeCalcul::CitesteColoana(int coloana, int primulRand, int ultimulRand) const
 {
-    if (coloana < 1 || coloana > LimitaColoane || primulRand < 1 || ultimulRand > LimitaRanduri
+    if (coloana < 1 || coloana > LimitaColoane || primulRand < 1 || ultimulRand > LimitaAdresa
         || primulRand > ultimulRand)
         throw EEroare(QStringLiteral("Se pot citi numai coloanele A pana la ZZ si liniile 1 pana la %1")
-                          .arg(LimitaRanduri));
+                          .arg(LimitaAdresa));
     QList<TCelula> celule;
     celule.reserve(ultimulRand - primulRand + 1);
     for (int r = primulRand; r <= ultimulRand; ++r)
@@ -37,12 +37,26 @@ QList<TCelula> TFoaieDeCalcul::CitesteBloc(QStringView adresa) const
 void TFoaieDeCalcul::Pune(int rand, int coloana, const TCelula &celula)
 {
     ExtindeZona(rand, coloana);
-    if (rand <= LimitaRanduri && coloana <= LimitaColoane) {
-        if (celula.Tip == TCelula::tcGol)
-            m_celule.remove(Cheie(rand, coloana));
-        else
-            m_celule.insert(Cheie(rand, coloana), celula);
+    if (rand < 1 || rand > LimitaAdresa || coloana < 1 || coloana > LimitaColoane)
+        return;
+    if (celula.Tip == TCelula::tcGol) {
+        m_celule.remove(Cheie(rand, coloana));
+        return;
     }
+    if (!m_celule.contains(Cheie(rand, coloana)))
+        VerificaLoc(1);
+    m_celule.insert(Cheie(rand, coloana), celula);
+    m_ultimulRand = std::max(m_ultimulRand, rand);
+    m_ultimaColoana = std::max(m_ultimaColoana, coloana);
+}
+
+void TFoaieDeCalcul::VerificaLoc(qint64 celule) const
+{
+    if (celule > LimitaCelule - m_celule.size())
+        throw EEroare(QStringLiteral("Foaia de calcul \"%1\" are mai mult de %2 de celule completate; impartiti-o in "
+                                     "mai multe foi si importati-le pe rand.")
+                          .arg(m_nume)
+                          .arg(LimitaCelule));
 }
 
 void TFoaieDeCalcul::ExtindeZona(int rand, int coloana)

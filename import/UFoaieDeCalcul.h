@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,13 +24,14 @@ struct TZonaFolosita
     bool operator==(const TZonaFolosita &) const = default;
 };
 
-// One worksheet read into memory. The used range covers the whole sheet, but only the cells the
-// import can ask for are kept (rows up to 1000, columns up to "ZZ"), so a huge sheet stays small.
+// One worksheet read into memory. The used range covers the whole sheet; every row is kept, and
+// the columns the import can ask for (up to "ZZ"). Only cells that hold something take memory, and
+// their count is bounded, so a crafted file (a row repeated millions of times) cannot fill it.
 class TFoaieDeCalcul
 {
 public:
-    static constexpr int LimitaRanduri = 1000;
     static constexpr int LimitaColoane = 702; // "ZZ"
+    static constexpr qsizetype LimitaCelule = 5'000'000;
 
     explicit TFoaieDeCalcul(QString nume = {}) : m_nume(std::move(nume)) {}
 
@@ -39,8 +41,18 @@ public:
     bool InZonaFolosita(int rand, int coloana) const { return m_zona.Contine(rand, coloana); }
     bool InZonaFolosita(QStringView adresaCelula) const;
 
+    // The last row and column that hold a kept cell (0 when none): blank formatted cells may widen
+    // the used range far below the data.
+    int UltimulRandCuDate() const { return m_ultimulRand; }
+    int UltimaColoanaCuDate() const { return m_ultimaColoana; }
+    qsizetype NrCelule() const { return m_celule.size(); }
+
+    // Rows the sheet hides (filtered or hidden by hand): they are read like the others.
+    bool RandAscuns(int rand) const { return m_ascunse.contains(rand); }
+    void AscundeRandul(int rand) { m_ascunse.insert(rand); }
+
     TCelula Celula(int rand, int coloana) const;
-    // One column block, rows in order; EEroare past the kept rows and columns.
+    // One column block, rows in order; EEroare past the kept columns.
     QList<TCelula> CitesteColoana(int coloana, int primulRand, int ultimulRand) const;
     // The same by address, such as "C1:C57".
     QList<TCelula> CitesteBloc(QStringView adresa) const;
@@ -48,6 +60,9 @@ public:
     // Filling, by the readers: a cell extends the used range even where it is not kept.
     void Pune(int rand, int coloana, const TCelula &celula);
     void ExtindeZona(int rand, int coloana);
+    // EEroare when `celule` more cells would pass LimitaCelule: a reader checks a repeated block
+    // before it puts its cells one by one.
+    void VerificaLoc(qint64 celule) const;
     void ExtindeZona(const TBlocCelule &bloc);
 
 private:
@@ -56,6 +71,8 @@ private:
     QString m_nume;
     TZonaFolosita m_zona;
     QHash<quint64, TCelula> m_celule;
+    QSet<int> m_ascunse;
+    int m_ultimulRand = 0, m_ultimaColoana = 0;
 };
 
 // An opened workbook: its sheet names in order and each sheet on demand.

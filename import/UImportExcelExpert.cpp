@@ -16,9 +16,13 @@
 #include "UPaginaOk.h"
 #include "UPreluareElevi.h"
 #include "UPrompter.h"
+#include "UScriereTabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -55,10 +59,29 @@ QLabel *Text(const QString &text, QWidget *parinte)
 // The reader's message says what is wrong, this one which file it is about.
 [[noreturn]] void EroareFisier(const QString &cale, const EEroare &e)
 {
-    if (e.Mesaj().contains(cale))
+    if (e.Mesaj().contains(cale) || e.Mesaj().contains(QFileInfo(cale).fileName()))
         throw e;
     throw EEroare(QStringLiteral("Nu pot prelua date din fisierul \"%1\":\n%2").arg(cale, e.Mesaj()));
 }
+
+// "2 min 30 s", "45 s": how long the rest of an import should take.
+QString Durata(qint64 ms)
+{
+    const qint64 s = (ms + 999) / 1000;
+    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60) : QStringLiteral("%1 s").arg(s);
+}
+
+// The check page's lines as table rows: the sheet row, whether it is written, what was found.
+QList<QStringList> RanduriLista(const QList<TProblemaPreluare> &probleme, bool doarErori)
+{
+    QList<QStringList> randuri;
+    for (const TProblemaPreluare &p : probleme)
+        if (!doarErori || p.Sarit)
+            randuri << QStringList{QString::number(p.Rand), p.Sarit ? QStringLiteral("nu") : QStringLiteral("da"), p.Text};
+    return randuri;
+}
+
+const QStringList AntetLista{QStringLiteral("Randul"), QStringLiteral("Preluat"), QStringLiteral("Ce am gasit")};
 
 // Restores the cursor also when the reading fails.
 struct TCursorAsteptare
@@ -157,6 +180,10 @@ TImportExcelExpert::TImportExcelExpert(QWidget *owner) : QDialog(owner)
     ListaProbleme = new QListWidget(TabSheet4);
     ListaProbleme->setObjectName(QStringLiteral("ListaProbleme"));
     ListaProbleme->setWordWrap(true);
+    CheckDoarErori = new QCheckBox(QStringLiteral("Arata numai randurile care nu vor fi preluate"), TabSheet4);
+    CheckDoarErori->setObjectName(QStringLiteral("CheckDoarErori"));
+    ButonSalveazaLista = ButonComanda(QStringLiteral("ButonSalveazaLista"), QStringLiteral("Salveaza lista ..."), TabSheet4);
+    ButonCopiazaLista = ButonComanda(QStringLiteral("ButonCopiazaLista"), QStringLiteral("Copiaza lista"), TabSheet4);
     RzCheckBoxCompletare = new QCheckBox(QStringLiteral("Nu sterg valorile existente cu celule goale"), TabSheet4);
     RzCheckBoxCompletare->setObjectName(QStringLiteral("RzCheckBoxCompletare"));
     RzCheckBoxCompletare->setChecked(true);
@@ -170,6 +197,11 @@ TImportExcelExpert::TImportExcelExpert(QWidget *owner) : QDialog(owner)
     l4->addWidget(Titlu(QStringLiteral("Toate datele necesare au fost identificate"), TabSheet4));
     l4->addWidget(LabelRezumat);
     l4->addWidget(ListaProbleme, 1);
+    auto *randLista = new QHBoxLayout;
+    randLista->addWidget(CheckDoarErori, 1);
+    randLista->addWidget(ButonSalveazaLista);
+    randLista->addWidget(ButonCopiazaLista);
+    l4->addLayout(randLista);
     l4->addWidget(RzCheckBoxCompletare);
     l4->addWidget(LabelProgres);
     l4->addWidget(ProgressBar1);
@@ -208,6 +240,9 @@ TImportExcelExpert::TImportExcelExpert(QWidget *owner) : QDialog(owner)
     connect(RzBitBtn3, &QPushButton::clicked, this, &TImportExcelExpert::RzBitBtn3Click);
     connect(RzBitBtn4, &QPushButton::clicked, this, &TImportExcelExpert::RzBitBtn4Click);
     connect(RzButtonEdit1, &TEditCuButon::ButtonClick, this, &TImportExcelExpert::RzButtonEdit1ButtonClick);
+    connect(CheckDoarErori, &QCheckBox::toggled, this, &TImportExcelExpert::ArataProbleme);
+    connect(ButonSalveazaLista, &QPushButton::clicked, this, &TImportExcelExpert::SalveazaLista);
+    connect(ButonCopiazaLista, &QPushButton::clicked, this, &TImportExcelExpert::CopiazaLista);
     connect(RzCheckBoxCompletare, &QCheckBox::toggled, this, [this] {
         if (Preluare)
             LabelRezumat->setText(Rezumat());
@@ -221,12 +256,15 @@ TImportExcelExpert::~TImportExcelExpert() = default;
 QString TImportExcelExpert::Rezumat() const
 {
     const TPlanPreluare &p = Preluare->Plan();
-    QString t = QStringLiteral("Din cele %1 randuri de date ale foii (sub capul de tabel) vor fi creati %2 elevi noi si "
+    QString t = QStringLiteral("Randuri de date citite din foaie (sub capul de tabel): %1. Vor fi creati %2 elevi noi si "
                                "actualizati %3 elevi existenti; %4 randuri nu vor fi preluate.")
                     .arg(p.Randuri.size())
                     .arg(p.ElevNoi)
                     .arg(p.ElevActualizati)
                     .arg(p.RanduriSarite);
+    if (p.RanduriAscunse > 0)
+        t += QStringLiteral(" %1 randuri sunt ascunse in foaia de calcul; ele vor fi preluate ca celelalte.")
+                 .arg(p.RanduriAscunse);
     t += p.Probleme.isEmpty() ? QStringLiteral(" Nu am gasit nimic de semnalat.")
                               : QStringLiteral(" Verificati lista de mai jos; puteti reveni cu \"Inapoi\" pentru a "
                                                "schimba alegerile, sau continua cu \"Inainte\".");
@@ -234,6 +272,46 @@ QString TImportExcelExpert::Rezumat() const
              ? QStringLiteral(" Celulele goale nu sterg valorile deja scrise ale elevilor existenti.")
              : QStringLiteral(" Atentie: celulele goale vor sterge valorile deja scrise ale elevilor existenti.");
     return t;
+}
+
+void TImportExcelExpert::ArataProbleme()
+{
+    ListaProbleme->clear();
+    if (!Preluare)
+        return;
+    const bool doarErori = CheckDoarErori->isChecked();
+    for (const TProblemaPreluare &p : Preluare->Plan().Probleme) {
+        if (doarErori && !p.Sarit)
+            continue;
+        auto *linie = new QListWidgetItem(p.Text, ListaProbleme);
+        if (p.Sarit)
+            linie->setForeground(QColor(Qt::darkRed));
+    }
+}
+
+void TImportExcelExpert::SalveazaLista()
+{
+    if (!Preluare)
+        return;
+    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza lista"), FiltruTabel,
+                                              QFileInfo(RzEdit1->text()).completeBaseName()
+                                                  + QStringLiteral(" - verificare.csv"));
+    if (fisier.isEmpty())
+        return;
+    IncearcaSiArata([&] {
+        ScrieTabel(fisier, QStringLiteral("Verificare"), AntetLista,
+                   RanduriLista(Preluare->Plan().Probleme, CheckDoarErori->isChecked()));
+    });
+}
+
+void TImportExcelExpert::CopiazaLista()
+{
+    if (!Preluare)
+        return;
+    QString text = AntetLista.join(QLatin1Char('\t'));
+    for (const QStringList &r : RanduriLista(Preluare->Plan().Probleme, CheckDoarErori->isChecked()))
+        text += QLatin1Char('\n') + r.join(QLatin1Char('\t'));
+    QGuiApplication::clipboard()->setText(text);
 }
 
 QString TImportExcelExpert::EtichetaFaraParanteze(const QString &eticheta)
@@ -296,7 +374,8 @@ void TImportExcelExpert::FormCreate()
         PageControl1->addWidget(tab);
         PaginiLegaturi << pagina;
     }
-    Propune(TMapareMemorata::Citeste());
+    m_mapare = std::make_unique<TMapareMemorata>(TMapareMemorata::Citeste());
+    Propune(*m_mapare);
     PageControl1->setCurrentIndex(0);
 }
 
@@ -321,16 +400,25 @@ TMapareMemorata TImportExcelExpert::Mapare() const
     TMapareMemorata m;
     m.Gol = false;
     m.ColoanaCnp = RzButtonEdit1->text();
+    const auto antet = [this](const QString &litere) {
+        const TColoanaExcel *c = litere.isEmpty() ? nullptr : ColoaneExcel.DupaLitere(litere);
+        return c ? c->Antet : QString();
+    };
+    m.AntetCnp = antet(m.ColoanaCnp);
     m.Formulare = FormulareSelectate;
     for (const TKelExcelImportFrame *f : PaginiCampuri) {
-        TMapareMemorata::TCamp c{f->Sursa(), f->RzCheckBoxRestul->isChecked()};
+        TMapareMemorata::TCamp c{f->Sursa(), f->RzCheckBoxRestul->isChecked(), antet(f->Sursa().Litere)};
         // A tick the wizard put on a page it passed over is not the user's choice.
         if (f->BifatDeExpert)
             c.Sursa.NuImport = false;
         m.Campuri.insert(f->CodComplet, c);
     }
-    for (const TPaginaLegatura *p : PaginiLegaturi)
-        m.Legaturi.insert(p->Inregistrari().Tabel(), p->Sursa());
+    for (const TPaginaLegatura *p : PaginiLegaturi) {
+        const TSursaLegatura l = p->Sursa();
+        m.Legaturi.insert(l.Tabel, l);
+        if (l.Fel == TSursaLegatura::Coloana)
+            m.AnteteLegaturi.insert(l.Tabel, antet(l.Litere));
+    }
     return m;
 }
 
@@ -453,12 +541,7 @@ void TImportExcelExpert::MergiLaVerificare()
         if (!Mapare().Scrie())
             UI::Avertizare(QStringLiteral("Nu pot pastra alegerile facute pentru importul urmator (%1).")
                                .arg(TMapareMemorata::Loc()));
-        ListaProbleme->clear();
-        for (const TProblemaPreluare &p : Preluare->Plan().Probleme) {
-            auto *linie = new QListWidgetItem(p.Text, ListaProbleme);
-            if (p.Sarit)
-                linie->setForeground(QColor(Qt::darkRed));
-        }
+        ArataProbleme();
         LabelRezumat->setText(Rezumat());
         LabelProgres->clear();
         ProgressBar1->hide();
@@ -557,7 +640,8 @@ void TImportExcelExpert::RzBitBtn4Click()
         }
         RzEdit1->setText(cale);
         RzComboBox1->addItems(Workbook->NumeFoi());
-        RzComboBox1->setCurrentIndex(-1);
+        // A workbook of one sheet (a .csv always) has nothing to choose.
+        RzComboBox1->setCurrentIndex(Workbook->NumeFoi().size() == 1 ? 0 : -1);
         RzComboBox1->setEnabled(true);
     });
 }
@@ -570,16 +654,66 @@ void TImportExcelExpert::CitesteFoaia()
     } catch (const EEroare &e) {
         EroareFisier(RzEdit1->text(), e);
     }
-    const bool trunchiat = CitesteColoaneExcel(*Worksheet, ColoaneExcel);
-    if (trunchiat)
-        UI::Mesaj(QStringLiteral("Fisierul Excel din care se face import pare sa aiba mai mult de 1000 de linii de "
-                                 "date. Nu se vor prelua date decat din primele 999 de linii!"));
+    CitesteColoaneExcel(*Worksheet, ColoaneExcel);
     PastreazaRandurileDeDate(ColoaneExcel);
+    // Said here, before the pages of columns: an empty sheet leaves nothing to choose from.
+    if (ColoaneExcel.NrRanduri() == 0) {
+        const bool goala = ColoaneExcel.Count() == 0;
+        ColoaneExcel.Clear();
+        // The picker of the sheet read before shows columns that are gone.
+        delete SelectieColoana;
+        SelectieColoana = nullptr;
+        throw EEroare(QStringLiteral("Foaia de calcul \"%1\" din fisierul \"%2\" %3. Alegeti foaia pe care sunt elevii "
+                                     "sau alt fisier.")
+                          .arg(RzComboBox1->currentText(), QFileInfo(RzEdit1->text()).fileName(),
+                               goala ? QStringLiteral("nu contine nimic")
+                                     : QStringLiteral("nu are randuri de date (are doar capul de tabel)")));
+    }
     Preluare.reset();
     delete SelectieColoana;
     SelectieColoana = new TExcelSelectieColoana(this);
     SelectieColoana->Incarca(&ColoaneExcel);
     LabelAntetCnp->setText(DescriereColoana(RzButtonEdit1->text()));
+    VerificaAntete();
+}
+
+void TImportExcelExpert::VerificaAntete()
+{
+    if (!m_mapare || m_mapare->Gol)
+        return;
+    // Only columns still as the memory proposed them: a column the user chose stays his.
+    if (RzButtonEdit1->text() == m_mapare->ColoanaCnp) {
+        const QString motiv = TMapareMemorata::MotivAntet(m_mapare->ColoanaCnp, m_mapare->AntetCnp, ColoaneExcel);
+        if (!motiv.isEmpty()) {
+            RzButtonEdit1->clear();
+            LabelAntetCnp->setText(motiv);
+        }
+    }
+    for (TKelExcelImportFrame *f : std::as_const(PaginiCampuri)) {
+        const auto it = m_mapare->Campuri.constFind(f->CodComplet);
+        if (it == m_mapare->Campuri.cend() || f->RzButtonEdit1->text() != it->Sursa.Litere)
+            continue;
+        const QString motiv = TMapareMemorata::MotivAntet(it->Sursa.Litere, it->Antet, ColoaneExcel);
+        if (motiv.isEmpty())
+            continue;
+        f->RzButtonEdit1->clear();
+        f->LabelMapare->setText(motiv);
+        f->LabelMapare->show();
+    }
+    for (TPaginaLegatura *p : std::as_const(PaginiLegaturi)) {
+        const QString tabel = p->Inregistrari().Tabel();
+        const TSursaLegatura l = m_mapare->Legaturi.value(tabel);
+        if (l.Fel != TSursaLegatura::Coloana || p->EditColoana->text() != l.Litere
+            || !m_mapare->AnteteLegaturi.contains(tabel))
+            continue;
+        const QString motiv = TMapareMemorata::MotivAntet(l.Litere, m_mapare->AnteteLegaturi.value(tabel), ColoaneExcel,
+                                                          QStringLiteral("legatura cu %1 a fost luata").arg(tabel));
+        if (motiv.isEmpty())
+            continue;
+        p->EditColoana->clear();
+        p->LabelMapare->setText(motiv);
+        p->LabelMapare->show();
+    }
 }
 
 void TImportExcelExpert::RzButtonEdit1ButtonClick()
@@ -599,6 +733,7 @@ void TImportExcelExpert::Importa()
 {
     if (!Preluare)
         return;
+    const QDateTime inainte = QDateTime::currentDateTime().addSecs(-1);
     if (!TCopiiDeSiguranta::InainteDeImport())
         return;
 
@@ -608,6 +743,8 @@ void TImportExcelExpert::Importa()
     RzBitBtn1->setEnabled(false);
     RzBitBtn2->setEnabled(false);
     RzCheckBoxCompletare->setEnabled(false);
+    // A file dialog would hold the import inside it.
+    ButonSalveazaLista->setEnabled(false);
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -620,26 +757,81 @@ void TImportExcelExpert::Importa()
             w->RzBitBtn1->setEnabled(true);
             w->RzBitBtn2->setEnabled(true);
             w->RzCheckBoxCompletare->setEnabled(true);
+            w->ButonSalveazaLista->setEnabled(true);
         }
     } sfarsit{this};
 
+    QElapsedTimer ceas;
+    ceas.start();
+    qint64 ultimaAfisare = -1000;
     Preluare->PastreazaValori = RzCheckBoxCompletare->isChecked();
-    Preluare->LaRand = [this](int gata, int din) {
-        LabelProgres->setText(QStringLiteral("Se preiau datele: randul %1 din %2").arg(gata).arg(din));
+    Preluare->LaRand = [&](int gata, int din) {
         ProgressBar1->setValue(gata);
+        // The label changes a few times a second, not at every row.
+        if (ceas.elapsed() - ultimaAfisare >= 250 || gata == din) {
+            ultimaAfisare = ceas.elapsed();
+            QString t = QStringLiteral("Se preiau datele: randul %1 din %2").arg(gata).arg(din);
+            if (gata > 0 && gata < din && ceas.elapsed() >= 1000)
+                t += QStringLiteral(", mai sunt aproximativ %1").arg(Durata(ceas.elapsed() * (din - gata) / gata));
+            t += m_opreste ? QStringLiteral(" (se opreste ...)") : QStringLiteral(". \"Renunt\" opreste preluarea.");
+            LabelProgres->setText(t);
+        }
         Q_EMIT RandImportat(gata, din);
         // Lets "Renunt" through between rows.
         QCoreApplication::processEvents();
     };
     Preluare->Opreste = [this] { return m_opreste; };
     const TRezultatPreluare r = Preluare->Importa();
-    LabelProgres->setText(QStringLiteral("Elevi noi: %1, elevi actualizati: %2, randuri sarite: %3")
+    LabelProgres->setText(QStringLiteral("Randuri citite: %1, elevi noi: %2, elevi actualizati: %3, randuri sarite: %4")
+                              .arg(r.Total)
                               .arg(r.Noi)
                               .arg(r.Actualizati)
                               .arg(r.Sarite.size()));
+    if (r.Oprit()) {
+        m_copieImport = {};
+        const QList<TCopieDeSiguranta> copii = TCopiiDeSiguranta::Disponibile() ? TCopiiDeSiguranta::Lista()
+                                                                                 : QList<TCopieDeSiguranta>{};
+        if (!copii.isEmpty() && copii.first().Motiv == TMotivCopie::InainteDeImport && copii.first().Data >= inainte)
+            m_copieImport = copii.first();
+        DupaOprire(r);
+        done(UI::RezultatRenunt);
+        return;
+    }
     if (r.AreErori())
         UI::Avertizare(r.Mesaj());
     else
         UI::Mesaj(r.Mesaj());
-    done(r.Oprit() ? UI::RezultatRenunt : UI::RezultatOk);
+    if (r.Sarite.size() > TRezultatPreluare::RanduriInMesaj
+        && UI::Confirma(QStringLiteral("Salvati lista celor %1 randuri nepreluate intr-un fisier?").arg(r.Sarite.size())))
+        SalveazaSarite(r);
+    done(UI::RezultatOk);
+}
+
+void TImportExcelExpert::SalveazaSarite(const TRezultatPreluare &r)
+{
+    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza lista"), FiltruTabel,
+                                              QFileInfo(RzEdit1->text()).completeBaseName()
+                                                  + QStringLiteral(" - randuri nepreluate.csv"));
+    if (!fisier.isEmpty())
+        IncearcaSiArata([&] { ScrieTabel(fisier, QStringLiteral("Nepreluate"), AntetLista, RanduriLista(r.Sarite, true)); });
+}
+
+void TImportExcelExpert::DupaOprire(const TRezultatPreluare &r)
+{
+    QString text = r.Mesaj()
+                   + QStringLiteral("\n\nRandurile scrise pana la oprire raman in baza de date (%1 elevi noi, %2 elevi "
+                                    "actualizati).")
+                         .arg(r.Noi)
+                         .arg(r.Actualizati);
+    if (!m_copieImport.Fisier.isEmpty()) {
+        text += QStringLiteral("\n\nDoriti sa reveniti la copia de siguranta facuta inainte de import (%1, ora %2)? "
+                               "Baza de date va fi exact ca inainte de import.")
+                    .arg(m_copieImport.TextData(), m_copieImport.TextOra());
+        if (UI::ConfirmaImplicitNu(text)) {
+            if (IncearcaSiArata([&] { TCopiiDeSiguranta::Restaureaza(m_copieImport); }))
+                UI::Mesaj(QStringLiteral("Baza de date a fost readusa la starea dinainte de import."));
+        }
+        return;
+    }
+    UI::Mesaj(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "UColoaneExcel.h"
+#include "UCopiiDeSiguranta.h"
 #include "UPreluareElevi.h"
 
 #include <QDialog>
@@ -61,6 +62,9 @@ public:
     TPaginaOk *PaginaOk;
     QLabel *LabelRezumat;
     QListWidget *ListaProbleme;
+    // Only the rows that will not be written.
+    QCheckBox *CheckDoarErori;
+    QPushButton *ButonSalveazaLista, *ButonCopiazaLista;
     QCheckBox *RzCheckBoxCompletare;
     QListWidget *RzCheckList1;
     QProgressBar *ProgressBar1;
@@ -85,6 +89,9 @@ public Q_SLOTS:
     void RzBitBtn3Click();
     void RzButtonEdit1ButtonClick();
     void PaginaOkClick();
+    // The check page's list as a table (.xlsx or .csv), and on the clipboard (tab-separated).
+    void SalveazaLista();
+    void CopiazaLista();
 
 Q_SIGNALS:
     // After each row the import handled.
@@ -109,7 +116,16 @@ private:
     // Checks the rows against the pages and shows the check page.
     void MergiLaVerificare();
     void Importa();
+    void ArataProbleme();
+    // After an import the user stopped: the rows written stay; offers the backup made before it.
+    void DupaOprire(const TRezultatPreluare &r);
+    // Offers to save the rows an import did not write, when the final message could not list them all.
+    void SalveazaSarite(const TRezultatPreluare &r);
+    // Remembered columns whose header differs in the sheet just read are emptied, and their pages say why.
+    void VerificaAntete();
 
+    std::unique_ptr<TMapareMemorata> m_mapare; // what the last import chose, to be proposed
+    TCopieDeSiguranta m_copieImport; // the backup the running import made, if any
     bool m_importInCurs = false;
     bool m_opreste = false;
 };

@@ -72,10 +72,15 @@ TKelExcelImportFrame::TKelExcelImportFrame(TImportExcelExpert *expert, QWidget *
     Label9 = Eticheta("Label9", QStringLiteral("Coloana pentru preluarea acestui camp de date:"), p0);
     RzButtonEdit1 = new TEditCuButon(QStringLiteral("RzButtonEdit1"), p0);
     LabelAntet = Eticheta("LabelAntet", {}, p0);
+    LabelMapare = Eticheta("LabelMapare", {}, p0);
+    LabelMapare->setWordWrap(true);
+    LabelMapare->setStyleSheet(QStringLiteral("color: maroon"));
+    LabelMapare->hide();
     auto *l0 = new QVBoxLayout(p0);
     l0->addWidget(Label9);
     l0->addWidget(RzButtonEdit1);
     l0->addWidget(LabelAntet);
+    l0->addWidget(LabelMapare);
     l0->addStretch();
     QWidget *p1 = pagina("TabSheet2");
     Label2 = Eticheta("Label2", QStringLiteral("Ce scriu in aceasta coloana:"), p1);
@@ -158,8 +163,10 @@ void TKelExcelImportFrame::SeteazaNuImport(bool bifat)
 
 void TKelExcelImportFrame::RzButtonEdit1ButtonClick()
 {
-    if (m_expert && m_expert->AlegeColoana(RzButtonEdit1))
+    if (m_expert && m_expert->AlegeColoana(RzButtonEdit1)) {
+        LabelMapare->hide();
         ActualizeazaAntet();
+    }
 }
 
 void TKelExcelImportFrame::ActualizeazaAntet()

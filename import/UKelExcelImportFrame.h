@@ -45,6 +45,8 @@ public:
     // Passes over this field and the rest of the document's field pages.
     QCheckBox *RzCheckBoxRestul;
     QLabel *LabelAntet;
+    // Why a remembered column was not chosen again (its header differs in this sheet).
+    QLabel *LabelMapare;
     QStackedWidget *RzPageControl1;
     TEditCuButon *RzButtonEdit1;
     QLineEdit *RzEdit1, *RzEdit2, *RzEdit3;

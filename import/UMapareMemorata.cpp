@@ -18,6 +18,8 @@ TMapareMemorata TMapareMemorata::Citeste()
         return m;
     m.Gol = false;
     m.ColoanaCnp = s->value(QStringLiteral("ColoanaCnp")).toString();
+    if (s->contains(QStringLiteral("AntetCnp")))
+        m.AntetCnp = s->value(QStringLiteral("AntetCnp")).toString();
     m.Formulare = s->value(QStringLiteral("Formulare")).toStringList();
     s->beginGroup(QStringLiteral("Campuri"));
     for (const QString &cod : s->childGroups()) {
@@ -32,6 +34,8 @@ TMapareMemorata TMapareMemorata::Citeste()
         c.Sursa.Baieti = s->value(QStringLiteral("Baieti")).toString();
         c.Sursa.NuImport = s->value(QStringLiteral("NuImport")).toBool();
         c.Restul = s->value(QStringLiteral("Restul")).toBool();
+        if (s->contains(QStringLiteral("Antet")))
+            c.Antet = s->value(QStringLiteral("Antet")).toString();
         m.Campuri.insert(cod, c);
         s->endGroup();
     }
@@ -45,6 +49,8 @@ TMapareMemorata TMapareMemorata::Citeste()
                            int(TSursaLegatura::Coloana));
         l.IdInregistrare = s->value(QStringLiteral("Id"), -1).toInt();
         l.Litere = s->value(QStringLiteral("Litere")).toString();
+        if (s->contains(QStringLiteral("Antet")))
+            m.AnteteLegaturi.insert(tabel, s->value(QStringLiteral("Antet")).toString());
         m.Legaturi.insert(tabel, l);
         s->endGroup();
     }
@@ -57,6 +63,8 @@ bool TMapareMemorata::Scrie() const
     const std::unique_ptr<QSettings> s = DeschideCheie(Cheie());
     s->clear();
     s->setValue(QStringLiteral("ColoanaCnp"), ColoanaCnp);
+    if (!AntetCnp.isNull())
+        s->setValue(QStringLiteral("AntetCnp"), AntetCnp);
     s->setValue(QStringLiteral("Formulare"), Formulare);
     s->beginGroup(QStringLiteral("Campuri"));
     for (auto it = Campuri.cbegin(); it != Campuri.cend(); ++it) {
@@ -69,6 +77,8 @@ bool TMapareMemorata::Scrie() const
         s->setValue(QStringLiteral("Baieti"), c.Baieti);
         s->setValue(QStringLiteral("NuImport"), c.NuImport);
         s->setValue(QStringLiteral("Restul"), it->Restul);
+        if (!it->Antet.isNull())
+            s->setValue(QStringLiteral("Antet"), it->Antet);
         s->endGroup();
     }
     s->endGroup();
@@ -78,9 +88,31 @@ bool TMapareMemorata::Scrie() const
         s->setValue(QStringLiteral("Fel"), it->Fel);
         s->setValue(QStringLiteral("Id"), it->IdInregistrare);
         s->setValue(QStringLiteral("Litere"), it->Litere);
+        if (AnteteLegaturi.contains(it.key()))
+            s->setValue(QStringLiteral("Antet"), AnteteLegaturi.value(it.key()));
         s->endGroup();
     }
     s->endGroup();
     s->sync();
     return s->status() == QSettings::NoError;
+}
+
+QString TMapareMemorata::MotivAntet(const QString &litere, const QString &antetMemorat, const TListaColoaneExcel &coloane,
+                                    const QString &ce)
+{
+    if (litere.isEmpty() || antetMemorat.isNull() || coloane.Count() == 0)
+        return {};
+    const TColoanaExcel *c = coloane.DupaLitere(litere);
+    const QString acum = c ? c->Antet : QString();
+    if (acum.simplified().compare(antetMemorat.simplified(), Qt::CaseInsensitive) == 0)
+        return {};
+    QString motiv = QStringLiteral("La importul trecut %1 din coloana %2, cu capul de tabel \"%3\"; ")
+                        .arg(ce, litere, antetMemorat);
+    motiv += acum.isEmpty() ? QStringLiteral("in acest fisier coloana %1 nu are cap de tabel").arg(litere)
+                            : QStringLiteral("in acest fisier coloana %1 are capul \"%2\"").arg(litere, acum);
+    motiv += QStringLiteral(", asa ca nu am ales-o.");
+    if (const TColoanaExcel *alta = coloane.DupaAntet(antetMemorat))
+        motiv += QStringLiteral(" Capul \"%1\" este acum in coloana %2.").arg(antetMemorat, alta->Litere);
+    motiv += QStringLiteral(" Va rugam alegeti coloana.");
+    return motiv;
 }

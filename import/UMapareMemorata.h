@@ -16,12 +16,17 @@ struct TMapareMemorata
     {
         TSursaCamp Sursa;
         bool Restul = false; // "Nu import restul campurilor acestui formular" ticked on its page
+        // The header of its column in the sheet it was chosen on; null when not known (no column,
+        // or stored by an older version).
+        QString Antet;
     };
 
     QHash<QString, TCamp> Campuri; // by field code
     QString ColoanaCnp;
+    QString AntetCnp; // null when not known
     QStringList Formulare;
     QHash<QString, TSursaLegatura> Legaturi; // by table
+    QHash<QString, QString> AnteteLegaturi;  // by table: the header of its column, when it has one
     bool Gol = true; // nothing stored yet
 
     static QString Cheie();
@@ -31,4 +36,9 @@ struct TMapareMemorata
     bool Scrie() const;
     // Where the user finds the settings, for a message.
     static QString Loc();
+
+    // Why a remembered column is not taken in a sheet whose header there is another: empty when it
+    // is taken (same header, compared without regard to case and blanks, or none remembered).
+    static QString MotivAntet(const QString &litere, const QString &antetMemorat, const TListaColoaneExcel &coloane,
+                              const QString &ce = QStringLiteral("acest camp a fost luat"));
 };

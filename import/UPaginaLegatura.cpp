@@ -43,6 +43,11 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     EditColoana = new TEditCuButon(QStringLiteral("EditColoana"), this);
     LabelAntet = new QLabel(this);
     LabelAntet->setObjectName(QStringLiteral("LabelAntet"));
+    LabelMapare = new QLabel(this);
+    LabelMapare->setObjectName(QStringLiteral("LabelMapare"));
+    LabelMapare->setWordWrap(true);
+    LabelMapare->setStyleSheet(QStringLiteral("color: maroon"));
+    LabelMapare->hide();
 
     PaginaOk = new TPaginaOk(this);
     PaginaOk->OnClick = [this] { PaginaOkClick(); };
@@ -57,6 +62,7 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     l->addWidget(RadioColoana);
     l->addWidget(EditColoana);
     l->addWidget(LabelAntet);
+    l->addWidget(LabelMapare);
     l->addStretch();
 
     // A single record is what a new student would get in the record editor too.
@@ -67,6 +73,7 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     connect(EditColoana, &TEditCuButon::ButtonClick, this, [this] {
         if (m_expert && m_expert->AlegeColoana(EditColoana)) {
             RadioColoana->setChecked(true);
+            LabelMapare->hide();
             ActualizeazaAntet();
         }
     });

@@ -27,6 +27,8 @@ public:
     void ActualizeazaAntet();
 
     QLabel *LabelTitlu, *LabelAntet;
+    // Why a remembered column was not chosen again (its header differs in this sheet).
+    QLabel *LabelMapare;
     QRadioButton *RadioInregistrare, *RadioColoana;
     QComboBox *ComboInregistrare;
     TEditCuButon *EditColoana;

@@ -1,5 +1,6 @@
 #include "UPlanPreluare.h"
 
+#include "UCnp.h"
 #include "UDm.h"
 #include "UEditorCampEdit.h"
 #include "UEditorCampNota.h"
@@ -9,6 +10,7 @@
 #include "URutineComune.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -60,36 +62,60 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
     for (const TSursaLegatura &l : m_legaturi)
         inregistrari << (l.Fel == TSursaLegatura::Coloana ? std::make_shared<TInregistrariLegate>(l.Tabel) : nullptr);
 
+    // The sources written, their field codes once for all rows.
+    QList<TSursaCamp> scrise;
+    for (const TSursaCamp &s : surse) {
+        if (s.NuImport)
+            continue;
+        TCodCamp cod;
+        TDM::DescompuneCod(s.CodComplet, cod.Formular, cod.Pagina, cod.Camp);
+        scrise << s;
+        Coduri << cod;
+    }
+    Randuri.reserve(coloane.NrRanduri());
     for (int i = 0; i < coloane.NrRanduri(); ++i) {
         TRand r;
         r.Index = i;
         r.RandFoaie = coloane.RandFoaie(i);
         r.Cnp = coloanaCnp->at(i);
-        const QString rezumat = coloane.Rezumat(i);
+        if (coloane.RandAscuns(i)) {
+            ++RanduriAscunse;
+            Problema(r, TProblemaPreluare::RandAscuns,
+                     QStringLiteral("este ascuns in foaia de calcul (%1); va fi preluat ca celelalte").arg(coloane.Rezumat(i)),
+                     false);
+        }
         if (!ArataCaUnCnp(r.Cnp)) {
+            const QString rezumat = coloane.Rezumat(i);
             Problema(r, TProblemaPreluare::FaraCnp,
                      r.Cnp.isEmpty()
                          ? QStringLiteral("nu are CNP in coloana %1 (%2); nu va fi preluat").arg(litereCnp, rezumat)
-                         : QStringLiteral("CNP-ul \"%1\" din coloana %2 nu are exact 13 cifre (%3); nu va fi preluat")
-                               .arg(r.Cnp, litereCnp, rezumat),
+                         : QStringLiteral("CNP-ul \"%1\" din coloana %2 nu are exact 13 cifre: %3 (%4); nu va fi preluat")
+                               .arg(r.Cnp, litereCnp, VerificaCnp(r.Cnp).Text, rezumat),
                      true);
             Randuri << r;
             continue;
         }
         r.Scris = true;
-        if (!CnpValid(r.Cnp))
+        if (const TVerificareCnp v = VerificaCnp(r.Cnp); !v.Valid())
             Problema(r, TProblemaPreluare::CnpInvalid,
-                     QStringLiteral("CNP-ul %1 nu este valid (data nasterii, judetul sau cifra de control nu se "
-                                    "potrivesc); elevul va fi preluat cu acest CNP")
-                         .arg(r.Cnp),
+                     QStringLiteral("CNP-ul %1 nu este valid: %2; elevul va fi preluat cu acest CNP").arg(r.Cnp, v.Text),
                      false);
-        for (const TSursaCamp &s : surse) {
-            if (s.NuImport)
-                continue;
-            TCodCamp cod;
-            TDM::DescompuneCod(s.CodComplet, cod.Formular, cod.Pagina, cod.Camp);
-            const QString text = Valoare(s, coloane, i, r.Cnp);
+        r.Texte.reserve(Coduri.size());
+        for (int k = 0; k < scrise.size(); ++k) {
+            const TSursaCamp &s = scrise[k];
+            const TCodCamp &cod = Coduri[k];
+            QString text = Valoare(s, coloane, i, r.Cnp);
             const QString tip = tipuri.value(Cheie(cod));
+            if (tip == QLatin1String("NOTA") || tip == QLatin1String("NOTA sau CALIFICATIV")) {
+                const QString trunchiata = NotaTrunchiata(text);
+                if (trunchiata != text) {
+                    Problema(r, TProblemaPreluare::NotaTrunchiata,
+                             QStringLiteral("\"%1\" pentru %2 are mai mult de doua zecimale; se preia trunchiata la %3")
+                                 .arg(text, NumeCamp(s), trunchiata),
+                             false);
+                    text = trunchiata;
+                }
+            }
             const int lungime = LungimeCamp(tip);
             if (text.size() > lungime) {
                 Problema(r, TProblemaPreluare::TextPreaLung,
@@ -110,7 +136,7 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
                              .arg(text, NumeCamp(s)),
                          false);
             }
-            r.Valori.append({cod, text});
+            r.Texte.append(text);
         }
         for (int k = 0; k < m_legaturi.size(); ++k) {
             const TSursaLegatura &l = m_legaturi[k];
@@ -178,6 +204,13 @@ QHash<QString, int> TPlanPreluare::CnpuriStocate(const TCampCnp &camp)
     for (q.Open(); !q.Eof(); q.Next())
         cnpuri.insert(q.Text(QStringLiteral("VALOARE_TEXT")), q.Intreg(QStringLiteral("ID_ELEVI")));
     return cnpuri;
+}
+
+QString TPlanPreluare::NotaTrunchiata(const QString &text)
+{
+    static const QRegularExpression nota(QStringLiteral("^\\s*([0-9]+)[.,]([0-9]{2})[0-9]+\\s*$"));
+    const QRegularExpressionMatch m = nota.match(text);
+    return m.hasMatch() ? m.captured(1) + QLatin1Char(',') + m.captured(2) : text;
 }
 
 int TPlanPreluare::LungimeCamp(const QString &tipDeDate)

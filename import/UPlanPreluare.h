@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -41,7 +42,17 @@ struct TSursaLegatura
 // One line of the check before writing, or of the rows an import passed over.
 struct TProblemaPreluare
 {
-    enum TFel { FaraCnp, CnpInvalid, CnpRepetat, NotaInvalida, TextPreaLung, FaraPotrivire, EroareScriere };
+    enum TFel {
+        FaraCnp,
+        CnpInvalid,
+        CnpRepetat,
+        NotaInvalida,
+        TextPreaLung,
+        FaraPotrivire,
+        EroareScriere,
+        NotaTrunchiata,
+        RandAscuns
+    };
     int Rand = 0; // the sheet row
     TFel Fel = FaraCnp;
     QString Text; // the whole line, "Randul 7: ..."
@@ -67,7 +78,7 @@ public:
         QString Cnp;
         bool Scris = false; // false: passed over, Probleme say why
         bool Nou = false;   // no stored student had the CNP at the check
-        QList<std::pair<TCodCamp, QString>> Valori; // in source order
+        QStringList Texte; // one a field of Coduri
         QList<int> Legaturi; // for each link source: the record, or -1 to keep the student's own
     };
 
@@ -79,9 +90,11 @@ public:
     const QString &LitereCnp() const { return m_litereCnp; }
     const QList<TSursaLegatura> &Legaturi() const { return m_legaturi; }
 
+    // The fields written, in source order (the sources not passed over); each row has a text for each.
+    QList<TCodCamp> Coduri;
     QList<TRand> Randuri;
     QList<TProblemaPreluare> Probleme; // by sheet row
-    int ElevNoi = 0, ElevActualizati = 0, RanduriSarite = 0;
+    int ElevNoi = 0, ElevActualizati = 0, RanduriSarite = 0, RanduriAscunse = 0;
 
     // The text a source gives for data row `rand` of a student with this CNP.
     static QString Valoare(const TSursaCamp &sursa, const TListaColoaneExcel &coloane, int rand, const QString &cnp);
@@ -89,6 +102,9 @@ public:
     static QString ParteNume(const QString &text, bool primaParte);
     // The sex digit of a boy (odd: 1, 3, 5, 7); every other CNP gets the girls' text.
     static bool EsteBaiat(const QString &cnp);
+    // A grade with more than two decimals cut to two, as school averages are ("8,3399" -> "8,33");
+    // any other text as it is.
+    static QString NotaTrunchiata(const QString &text);
     // The most characters a field of this data type keeps, as its editor saves it.
     static int LungimeCamp(const QString &tipDeDate);
     // Every stored CNP with its student (the first by id when several share one), read inside the

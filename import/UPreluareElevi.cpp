@@ -42,9 +42,14 @@ QString TRezultatPreluare::Mesaj() const
         m = QStringLiteral("Am finalizat preluarea din Excel, dar unele randuri nu au putut fi scrise.");
     else
         m = QStringLiteral("Am finalizat preluarea din Excel cu succes.");
-    m += QStringLiteral("\n\nElevi noi: %1\nElevi actualizati: %2\nRanduri sarite: %3").arg(Noi).arg(Actualizati).arg(
-        Sarite.size());
-    const int arata = 15;
+    m += QStringLiteral("\n\nRanduri citite: %1\nElevi noi: %2\nElevi actualizati: %3\nRanduri sarite: %4")
+             .arg(Total)
+             .arg(Noi)
+             .arg(Actualizati)
+             .arg(Sarite.size());
+    if (Oprit())
+        m += QStringLiteral("\nRanduri neatinse (dupa oprire): %1").arg(Total - Gata);
+    const int arata = RanduriInMesaj;
     for (int i = 0; i < Sarite.size() && i < arata; ++i)
         m += QStringLiteral("\n- ") + Linie(Sarite[i].Text, 200);
     if (Sarite.size() > arata)
@@ -197,8 +202,8 @@ int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
     };
     const TCampCnp &cnp = m_plan.CampCnp();
     pune(TCodCamp{cnp.Formular, cnp.Pagina, cnp.Camp}, r.Cnp);
-    for (const auto &[cod, text] : r.Valori)
-        pune(cod, text);
+    for (int k = 0; k < r.Texte.size(); ++k)
+        pune(m_plan.Coduri[k], r.Texte[k]);
     const int id = DM->InregistrareNoua(QStringLiteral("ELEVI"));
     TQuery &q = DM->Q3;
     TInchide inchide(q);
@@ -215,7 +220,9 @@ int TPreluareElevi::CreeazaElev(const TPlanPreluare::TRand &r)
 
 void TPreluareElevi::ActualizeazaElev(int id, const TPlanPreluare::TRand &r)
 {
-    for (const auto &[cod, text] : r.Valori) {
+    for (int k = 0; k < r.Texte.size(); ++k) {
+        const TCodCamp &cod = m_plan.Coduri[k];
+        const QString &text = r.Texte[k];
         if (PastreazaValori && text.isEmpty())
             continue;
         // Values are written as text only: a new row gets 0 as its number, an existing one keeps its own.

@@ -17,6 +17,8 @@ struct TRezultatPreluare
     int Total = 0; // data rows of the sheet
     bool Oprit() const { return Gata < Total; }
     bool AreErori() const;
+    // The final message lists this many rows; the rest are counted.
+    static constexpr int RanduriInMesaj = 15;
     // The final message: what was created, updated and passed over, and why.
     QString Mesaj() const;
 };

@@ -2,11 +2,13 @@
 
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
+#include "UFisierRegistru.h"
 #include "UFoaieDeCalcul.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -31,6 +33,7 @@ constexpr quint16 rLabelSst = 0x00FD;
 constexpr quint16 rFormula = 0x0006;
 constexpr quint16 rString = 0x0207;
 constexpr quint16 rBlank = 0x0201;
+constexpr quint16 rRow = 0x0208;
 
 // FreeXL's own bounds: its record buffer, its cell format table, its shared string count.
 constexpr qint64 MarimeMaximaRecord = 8224;
@@ -129,12 +132,17 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rFilepass:
         // FreeXL would go on reading the encrypted records as if they were plain.
-        throw EEroare(QStringLiteral("Fisierul XLS este protejat cu parola; salvati-l fara parola si reincercati"));
+        throw EFisierCuParola();
     case rSheet:
         Foaie();
         return;
     case rDimension:
         Dimensiune();
+        return;
+    case rRow:
+        // ROW: the row at 0, its options at 12; fDyZero (0x20) hides it.
+        if (m_n >= 14 && m_activa >= 0 && (U16(12) & 0x20))
+            m_foi[m_activa].Ascunse.insert(int(U16(0)) + 1);
         return;
     case rFormat:
         Format();
@@ -146,6 +154,7 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rNumber:
         Celula(14);
+        NumarFormatat(U16(0), U16(2), U16(4), qFromLittleEndian<double>(m_r + 6));
         return;
     case rBoolerr:
         Celula(7);
@@ -159,6 +168,7 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rRk:
         Celula(10);
+        NumarFormatat(U16(0), U16(2), U16(4), ValoareRk(U32(6)));
         return;
     case rLabelSst:
         Celula(10);
@@ -166,6 +176,9 @@ void TVerificareBiff::Record(quint16 tip)
         return;
     case rMulrk:
         Celula(6);
+        // MULRK: the row, the first column, then 6 bytes (format, value) a column, the last column.
+        for (qint64 i = 0; 4 + 6 * i + 6 <= m_n - 2; ++i)
+            NumarFormatat(U16(0), U16(2) + quint32(i), U16(4 + 6 * i), ValoareRk(U32(4 + 6 * i + 2)));
         return;
     case rLabel:
         Eticheta();
@@ -279,6 +292,39 @@ void TVerificareBiff::Format()
     const int fel = (y && m && d && h) ? 3 : ((y && m) || (m && d)) ? 1 : ((h && m) || (m && sec)) ? 2 : 0;
     if (fel != 0)
         m_formateData.insert(U16(0), fel);
+    m_zecimaleFormat.insert(U16(0), ZecimaleFormat(QString::fromLatin1(litere)));
+}
+
+double TVerificareBiff::ValoareRk(quint32 rk)
+{
+    // An RK number: an integer (bit 1) or the high 30 bits of a double, divided by 100 when bit 0 is set.
+    double v = 0;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 biti = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &biti, sizeof v);
+    }
+    return (rk & 0x01) ? v / 100 : v;
+}
+
+int TVerificareBiff::ZecimaleXf(quint32 xf) const
+{
+    // Built-in formats with fixed decimals: "0", "0.00", "#,##0", "#,##0.00" and the accounting ones.
+    static const QHash<int, int> incorporate{{1, 0}, {2, 2}, {3, 0}, {4, 2}, {37, 0}, {38, 0}, {39, 2}, {40, 2}};
+    const int format = xf < quint32(m_formatXf.size()) ? int(m_formatXf[xf]) : -1;
+    return m_zecimaleFormat.value(format, incorporate.value(format, -1));
+}
+
+void TVerificareBiff::NumarFormatat(quint32 rand, quint32 coloana, quint32 xf, double valoare)
+{
+    // FreeXL gives the number without its format: a cell whose format shows fixed decimals is
+    // taken from here, as the sheet shows it.
+    if (m_activa < 0 || ZecimaleXf(xf) < 0)
+        return;
+    const TCelula c = Numar(valoare, xf);
+    if (c.Tip == TCelula::tcNumar)
+        Corecteaza(m_activa, rand, coloana, c);
 }
 
 void TVerificareBiff::Celula(qint64 minim)
@@ -296,6 +342,14 @@ QList<TVerificareBiff::TCorectii> TVerificareBiff::Corectii() const
     QList<TCorectii> rez;
     for (const TFoaie &f : m_foi)
         rez << f.Corectii;
+    return rez;
+}
+
+QList<QSet<int>> TVerificareBiff::RanduriAscunse() const
+{
+    QList<QSet<int>> rez;
+    for (const TFoaie &f : m_foi)
+        rez << f.Ascunse;
     return rez;
 }
 
@@ -358,7 +412,7 @@ void TVerificareBiff::Boolean()
 
 void TVerificareBiff::Corecteaza(int foaie, quint32 rand, quint32 coloana, const TCelula &celula)
 {
-    if (rand < quint32(TFoaieDeCalcul::LimitaRanduri) && coloana < quint32(TFoaieDeCalcul::LimitaColoane))
+    if (rand < quint32(LimitaAdresa) && coloana < quint32(TFoaieDeCalcul::LimitaColoane))
         m_foi[foaie].Corectii.insert(CheieCelula(rand, coloana), celula);
 }
 
@@ -375,7 +429,7 @@ TCelula TVerificareBiff::Numar(double valoare, quint32 xf) const
         fel = 3;
     const QDateTime data = fel ? DataDinSerial(valoare, m_sistem1904) : QDateTime();
     if (!data.isValid())
-        return TCelula::DinNumar(valoare);
+        return TCelula::DinNumar(valoare, ZecimaleXf(xf));
     if (fel == 1)
         return TCelula::DinData(QDateTime(data.date(), QTime(0, 0)));
     if (fel == 2)

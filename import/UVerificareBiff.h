@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QMap>
 
@@ -35,6 +36,8 @@ public:
     // CheieCelula(row, column) from 0; only those an import can reach are kept.
     using TCorectii = QHash<quint64, TCelula>;
     QList<TCorectii> Corectii() const;
+    // For each sheet, the rows (from 1) its ROW records hide.
+    QList<QSet<int>> RanduriAscunse() const;
     static quint64 CheieCelula(quint32 rand, quint32 coloana) { return (quint64(rand) << 32) | coloana; }
 
     // The stream to give FreeXL: `flux` itself, or, when it holds empty texts, a copy without them
@@ -49,6 +52,7 @@ private:
         bool AreDimensiune = false;
         qint64 RandMaxim = 0, ColoanaMaxima = 0; // of its cells, while it has no DIMENSION
         TCorectii Corectii;
+        QSet<int> Ascunse; // hidden rows, from 1
     };
 
     struct TText
@@ -70,6 +74,10 @@ private:
     void Boolean();
     void Corecteaza(int foaie, quint32 rand, quint32 coloana, const TCelula &celula);
     TCelula Numar(double valoare, quint32 xf) const;
+    // The decimals the cell format's number format shows, -1 for the general one.
+    int ZecimaleXf(quint32 xf) const;
+    void NumarFormatat(quint32 rand, quint32 coloana, quint32 xf, double valoare);
+    static double ValoareRk(quint32 rk);
     void Sst();
     void EtichetaPartajata();
     void VerificaFoi();
@@ -91,6 +99,7 @@ private:
     int m_formateCelula = 0;
     QList<quint32> m_formatXf;         // the number format of each cell format (XF)
     QHash<quint32, int> m_formateData; // number formats that show a date (1), a time (2) or both (3)
+    QHash<quint32, int> m_zecimaleFormat; // the file's number formats: the decimals they show, or -1
     bool m_sistem1904 = false;
     // A formula whose text result follows in a STRING record.
     int m_foaieText = -1;

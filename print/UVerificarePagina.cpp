@@ -1,4 +1,5 @@
 #include "UVerificarePagina.h"
+#include "UCnp.h"
 #include "UEditorCampCalificativ.h"
 #include "UEditorCampNota.h"
 #include "URutineComune.h"
@@ -116,10 +117,8 @@ public:
         bool cnpInCutii = false;
         if (!cutii.isEmpty() && !gol)
             cnpInCutii = Cutii(g, cutii);
-        if (!gol && tip == QLatin1String("CNP") && !cnpInCutii && !CnpValid(v))
-            Adauga(TConstatare::Avertisment, g, g.Arii,
-                   Citat(v) + QStringLiteral(" nu este un cod numeric personal valid (data nasterii sau cifra de "
-                                             "control nu se potrivesc)."));
+        if (!gol && tip == QLatin1String("CNP") && !cnpInCutii)
+            CnpGresit(g, g.Arii);
 
         const bool necesar = std::any_of(g.Arii.begin(), g.Arii.end(), [this](const TArieUmpluta *a) { return m_p.Model(*a).Necesar; });
         if (necesar && gol)
@@ -179,11 +178,18 @@ private:
             Adauga(TConstatare::Eroare, g, arii,
                    Citat(v) + QStringLiteral(" nu are cele 13 cifre ale unui cod numeric personal, cate casute are "
                                              "formularul."));
-        else if (!CnpValid(v))
-            Adauga(TConstatare::Avertisment, g, arii,
-                   Citat(v) + QStringLiteral(" nu este un cod numeric personal valid (data nasterii sau cifra de "
-                                             "control nu se potrivesc)."));
+        else
+            CnpGresit(g, arii);
         return true;
+    }
+
+    // A code of the right form whose date, county or check digit is wrong: printed, with the reason.
+    void CnpGresit(const TGrupCamp &g, const QList<const TArieUmpluta *> &arii)
+    {
+        const TVerificareCnp v = VerificaCnp(g.Valoare.Valoare);
+        if (!v.Valid())
+            Adauga(TConstatare::Avertisment, g, arii,
+                   Citat(g.Valoare.Valoare) + QStringLiteral(" nu este un cod numeric personal valid: %1.").arg(v.Text));
     }
 
     void Adauga(TConstatare::TGravitate gr, const TGrupCamp &g, const QList<const TArieUmpluta *> &arii,

@@ -1,5 +1,6 @@
 #include "UEditorCampCNP.h"
 #include "UCampCnp.h"
+#include "UCnp.h"
 #include "UDenumireInregistrare.h"
 #include "UPrompter.h"
 #include "URutineComune.h"
@@ -17,8 +18,10 @@ void TEditorCampCNP::IncarcaCamp(const QString &CodFormular, const QString &CodP
 bool TEditorCampCNP::PotSalva()
 {
     const QString cnp = TextDeSalvat(RzEdit1->text(), LungimeMaxima);
-    if (!CnpValid(RzEdit1->text())
-        && !UI::ConfirmaImplicitNu(QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?")))
+    const TVerificareCnp v = VerificaCnp(RzEdit1->text());
+    if (!v.Valid()
+        && !UI::ConfirmaImplicitNu(
+            QStringLiteral("Codul numeric personal este eronat: %1. Sigur doriti sa continuati?").arg(v.Text)))
         return false;
     if (!m_alElevului || cnp.isEmpty())
         return true;

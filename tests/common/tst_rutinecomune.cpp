@@ -27,8 +27,6 @@ private Q_SLOTS:
     void hsvRoundTrip_data();
     void hsvRoundTrip();
     void colorGradient();
-    void cnpValid_data();
-    void cnpValid();
 };
 
 void TTestRutineComune::formatNumber_data()
@@ -269,67 +267,6 @@ void TTestRutineComune::colorGradient()
         QCOMPARE(c, QColor(255, 0, 0));
     QCOMPARE(ColorGradient(Qt::red, Qt::blue, 0), QList<QColor>{QColor(255, 0, 0)});
     QVERIFY(ColorGradient(Qt::red, Qt::blue, -1).isEmpty());
-}
-
-void TTestRutineComune::cnpValid_data()
-{
-    QTest::addColumn<QString>("cnp");
-    QTest::addColumn<bool>("valid");
-    // Each sex digit, on 31 December of year digits 99 (valid in every century), county 12.
-    QTest::newRow("sex 0") << "0991231123451" << false;
-    QTest::newRow("sex 1 (1999)") << "1991231123451" << true;
-    QTest::newRow("sex 2 (1999)") << "2991231123453" << true;
-    QTest::newRow("sex 3 (1899)") << "3991231123455" << true;
-    QTest::newRow("sex 4 (1899)") << "4991231123457" << true;
-    QTest::newRow("sex 5 (2099)") << "5991231123459" << true;
-    QTest::newRow("sex 6 (2099)") << "6991231123450" << true;
-    QTest::newRow("sex 7 (resident)") << "7991231123452" << true;
-    QTest::newRow("sex 8 (resident)") << "8991231123454" << true;
-    QTest::newRow("sex 9 (foreigner)") << "9991231123456" << true;
-    // 29 February in the century the sex digit gives: 1900 and 1800 were not leap years.
-    QTest::newRow("29 Feb 1900 (sex 1)") << "1000229123456" << false;
-    QTest::newRow("29 Feb 2000 (sex 5)") << "5000229123453" << true;
-    QTest::newRow("29 Feb 1800 (sex 3)") << "3000229123451" << false;
-    QTest::newRow("29 Feb 1804 (sex 3)") << "3040229123452" << true;
-    QTest::newRow("29 Feb 1900 or 2000 (sex 7)") << "7000229123457" << true;
-    QTest::newRow("29 Feb 1900 or 2000 (sex 8)") << "8000229123459" << true;
-    QTest::newRow("29 Feb 1903 or 2003 (sex 7)") << "7030229123451" << false;
-    QTest::newRow("29 Feb 1996 (sex 1)") << "1960229123452" << true;
-    QTest::newRow("29 Feb 1905 (sex 1)") << "1050229123457" << false;
-    QTest::newRow("29 Feb 1903 (sex 1)") << "1030229123450" << false;
-    QTest::newRow("29 Feb 2005 (sex 5)") << "5050229123454" << false;
-    QTest::newRow("day 32") << "2981232123458" << false;
-    QTest::newRow("month 13") << "2981301123452" << false;
-    QTest::newRow("month 00") << "2980001123450" << false;
-    QTest::newRow("day 00") << "2981200123456" << false;
-    // County codes.
-    QTest::newRow("county 00") << "1980510003450" << false;
-    QTest::newRow("county 01") << "1980510013458" << true;
-    QTest::newRow("county 46") << "1980510463452" << true;
-    QTest::newRow("county 47 (historical)") << "1980510473451" << true;
-    QTest::newRow("county 48 (historical)") << "1980510483457" << true;
-    QTest::newRow("county 49") << "1980510493454" << false;
-    QTest::newRow("county 51") << "1980510513450" << true;
-    QTest::newRow("county 52") << "1980510523458" << true;
-    QTest::newRow("county 53") << "1980510533455" << false;
-    QTest::newRow("county 70") << "1980510703452" << true;
-    QTest::newRow("county 99") << "1980510993457" << false;
-    // Control digit.
-    QTest::newRow("control digit 10 gives 1") << "1980510123451" << true;
-    QTest::newRow("control 10 taken as 0") << "1980510123450" << false;
-    QTest::newRow("wrong control digit") << "2991231123454" << false;
-    // Form.
-    QTest::newRow("12 characters") << "299123112345" << false;
-    QTest::newRow("blank in front") << " 2991231123453" << false;
-    QTest::newRow("letter") << "29912311234a3" << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void TTestRutineComune::cnpValid()
-{
-    QFETCH(QString, cnp);
-    QFETCH(bool, valid);
-    QCOMPARE(CnpValid(cnp), valid);
 }
 
 QTEST_MAIN(TTestRutineComune)

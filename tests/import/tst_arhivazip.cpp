@@ -54,7 +54,7 @@ private Q_SLOTS:
         uriasa.clear();
         QVERIFY(QFileInfo(cale).size() < 1024 * 1024);
         const QString mesaj = MesajLaDeschidere(cale);
-        QVERIFY2(mesaj.contains(QStringLiteral("64 MiB")), qPrintable(mesaj));
+        QVERIFY2(mesaj.contains(QStringLiteral("%1 MiB").arg(TArhivaZip::LimitaDezarhivare / (1024 * 1024))), qPrintable(mesaj));
     }
 
     // An archive that understates an entry's size is refused too: libzip stops at the declared size
@@ -77,7 +77,7 @@ private Q_SLOTS:
             zip.Citeste(QStringLiteral("x.bin"));
             QFAIL("intrarea a fost citita");
         } catch (const EEroare &e) {
-            QVERIFY2(e.Mesaj().contains(QStringLiteral("64 MiB")) || e.Mesaj().contains(QStringLiteral("ZIP")),
+            QVERIFY2(e.Mesaj().contains(QStringLiteral("%1 MiB").arg(TArhivaZip::LimitaDezarhivare / (1024 * 1024))) || e.Mesaj().contains(QStringLiteral("ZIP")),
                      qPrintable(e.Mesaj()));
         }
     }

@@ -12,6 +12,69 @@ class TestCelulaFoaie : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A number is read as its format shows it: the format's decimals, halves away from zero.
+    void zecimaleFormat_data()
+    {
+        QTest::addColumn<QString>("cod");
+        QTest::addColumn<int>("zecimale");
+        QTest::newRow("General") << "General" << -1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("0.00") << "0.00" << 2;
+        QTest::newRow("#,##0.000") << "#,##0.000" << 3;
+        QTest::newRow("0.0 with text") << "0.0\" puncte\"" << 1;
+        QTest::newRow("colour and sections") << "[Red]0.00;[Blue]-0.0" << 2;
+        QTest::newRow("percent") << "0.00%" << -1;
+        QTest::newRow("scientific") << "0.00E+00" << -1;
+        QTest::newRow("text") << "@" << -1;
+        QTest::newRow("date") << "dd/mm/yyyy" << -1;
+    }
+    void zecimaleFormat()
+    {
+        QFETCH(QString, cod);
+        QFETCH(int, zecimale);
+        QCOMPARE(ZecimaleFormat(cod), zecimale);
+    }
+    void numarCuZecimale_data()
+    {
+        QTest::addColumn<double>("numar");
+        QTest::addColumn<int>("zecimale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("general") << 8.3333333333333339 << -1 << "8,33333333333333";
+        QTest::newRow("8.333 as 0.00") << 8.3333333333333339 << 2 << "8,33";
+        QTest::newRow("8.335 as 0.00") << 8.335 << 2 << "8,34";
+        QTest::newRow("9 as 0.00") << 9.0 << 2 << "9,00";
+        QTest::newRow("9.5 as 0") << 9.5 << 0 << "10";
+        QTest::newRow("-0.001 as 0.00") << -0.001 << 2 << "0,00";
+        QTest::newRow("CNP as 0") << 1980512123457.0 << 0 << "1980512123457";
+    }
+    void numarCuZecimale()
+    {
+        QFETCH(double, numar);
+        QFETCH(int, zecimale);
+        QFETCH(QString, text);
+        QCOMPARE(TextCelula(TCelula::DinNumar(numar, zecimale)), text);
+    }
+    void zecimaleAfisate_data()
+    {
+        QTest::addColumn<QString>("afisat");
+        QTest::addColumn<double>("valoare");
+        QTest::addColumn<int>("zecimale");
+        QTest::newRow("8,33") << "8,33" << 8.3333333 << 2;
+        QTest::newRow("8.33") << "8.33" << 8.3333333 << 2;
+        QTest::newRow("1.234,5") << "1.234,5" << 1234.5 << 1;
+        QTest::newRow("10") << "10" << 9.6 << 0;
+        QTest::newRow("another value") << "7,00" << 8.0 << -1;
+        QTest::newRow("scientific") << "1,98E+12" << 1980512123457.0 << -1;
+        QTest::newRow("text") << "opt" << 8.0 << -1;
+    }
+    void zecimaleAfisate()
+    {
+        QFETCH(QString, afisat);
+        QFETCH(double, valoare);
+        QFETCH(int, zecimale);
+        QCOMPARE(ZecimaleAfisate(afisat, valoare), zecimale);
+    }
+
     void numarInText_data()
     {
         QTest::addColumn<double>("numar");
@@ -170,7 +233,7 @@ private Q_SLOTS:
         }
     }
 
-    // Cells past the kept rows and columns only widen the used range; asking for them is refused.
+    // Every row is kept; cells past "ZZ" only widen the used range, and asking for them is refused.
     void foaieLimitata()
     {
         TFoaieDeCalcul foaie(QStringLiteral("F"));
@@ -186,7 +249,10 @@ private Q_SLOTS:
         const QList<TCelula> bloc = foaie.CitesteBloc(u"B1:B1000");
         QCOMPARE(bloc.size(), 1000);
         QCOMPARE(TextCelula(bloc.at(2)), QStringLiteral("b3"));
-        QVERIFY_THROWS_EXCEPTION(EEroare, foaie.CitesteBloc(u"B1:B1001"));
+        foaie.Pune(20000, 2, TCelula::DinText(QStringLiteral("jos")));
+        QCOMPARE(foaie.UltimulRandCuDate(), 20000);
+        QCOMPARE(foaie.UltimaColoanaCuDate(), 2);
+        QCOMPARE(TextCelula(foaie.CitesteBloc(u"B1:B20000").last()), QStringLiteral("jos"));
         QVERIFY_THROWS_EXCEPTION(EEroare, foaie.CitesteBloc(u"AAA1:AAA2"));
         QVERIFY_THROWS_EXCEPTION(EEroare, foaie.CitesteBloc(u"A1:B2"));
     }

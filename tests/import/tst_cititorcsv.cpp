@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(TCititorCsv::Separator(text), separator);
     }
 
-    // A long file keeps only the rows the import may ask for, but reports its whole used range.
+    // A long file keeps every row; the cell past "ZZ" only widens the used range.
     void marginit()
     {
         QByteArray octeti;
@@ -94,8 +94,11 @@ private Q_SLOTS:
         auto foaie = csv.Foaie(0);
         QCOMPARE(foaie->ZonaFolosita(), (TZonaFolosita{{1, 1}, {5001, 801}}));
         QCOMPARE(TextCelula(foaie->Celula(1000, 1)), QStringLiteral("rand1000"));
-        QCOMPARE(foaie->Celula(1001, 1).Tip, TCelula::tcGol);
-        QVERIFY_THROWS_EXCEPTION(EEroare, foaie->CitesteBloc(u"A1:A1001"));
+        QCOMPARE(TextCelula(foaie->Celula(5000, 1)), QStringLiteral("rand5000"));
+        QCOMPARE(TextCelula(foaie->Celula(5000, 2)), QStringLiteral("x"));
+        QCOMPARE(foaie->Celula(5001, 801).Tip, TCelula::tcGol);
+        QCOMPARE(foaie->UltimulRandCuDate(), 5000);
+        QCOMPARE(foaie->CitesteBloc(u"A1:A5001").size(), 5001);
     }
 
     void dinFisier()

@@ -40,7 +40,7 @@ private Q_SLOTS:
             << QByteArray("<table:table-cell office:value-type=\"string\"><office:annotation><text:p>nota</text:p>"
                           "</office:annotation><text:p>valoare</text:p></table:table-cell>")
             << "valoare";
-        QTest::newRow("numar") << QByteArray("<table:table-cell office:value-type=\"float\" office:value=\"9.5\"><text:p>9.50</text:p></table:table-cell>") << "9,5";
+        QTest::newRow("numar") << QByteArray("<table:table-cell office:value-type=\"float\" office:value=\"9.5\"><text:p>9.50</text:p></table:table-cell>") << "9,50";
         QTest::newRow("procent") << QByteArray("<table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"/>") << "0,25";
         QTest::newRow("moneda") << QByteArray("<table:table-cell office:value-type=\"currency\" office:value=\"12.5\"/>") << "12,5";
         QTest::newRow("data") << QByteArray("<table:table-cell office:value-type=\"date\" office:date-value=\"2005-03-14\"/>") << "14/03/2005";
@@ -93,24 +93,48 @@ private Q_SLOTS:
         QCOMPARE(TextCelula(f->Celula(3, 3)), QStringLiteral("r"));
     }
 
-    // A cell repeated over a million rows and a thousand columns costs only the kept cells.
+    // A repeated block is read whole, row by row; one repeated over a million rows and a thousand
+    // columns would need more cells than a sheet may hold, and is refused before any is made.
     void repetareUriasa()
     {
         QTemporaryDir dir;
-        QElapsedTimer t;
-        t.start();
-        auto r = Deschide(dir, Ods(Tabel("S", "<table:table-row table:number-rows-repeated=\"1048576\">"
-                                              "<table:table-cell table:number-columns-repeated=\"16384\" office:value-type=\"string\">"
-                                              "<text:p>x</text:p></table:table-cell></table:table-row>"
-                                              "<table:table-row table:number-rows-repeated=\"999999999999\">"
-                                              "<table:table-cell office:value-type=\"float\" office:value=\"1\"/></table:table-row>")));
+        auto mare = Deschide(dir, Ods(Tabel("S", "<table:table-row table:number-rows-repeated=\"3000\">"
+                                                 "<table:table-cell table:number-columns-repeated=\"3\" office:value-type=\"string\">"
+                                                 "<text:p>x</text:p></table:table-cell></table:table-row>")));
+        auto m = mare->Foaie(0);
+        QCOMPARE(m->UltimulRandCuDate(), 3000);
+        QCOMPARE(m->NrCelule(), qsizetype(9000));
+        QCOMPARE(TextCelula(m->Celula(3000, 3)), QStringLiteral("x"));
+
+        QTemporaryDir dir2;
+        auto r = Deschide(dir2, Ods(Tabel("S", "<table:table-row table:number-rows-repeated=\"1048576\">"
+                                               "<table:table-cell table:number-columns-repeated=\"16384\" office:value-type=\"string\">"
+                                               "<text:p>x</text:p></table:table-cell></table:table-row>"
+                                               "<table:table-row table:number-rows-repeated=\"999999999999\">"
+                                               "<table:table-cell office:value-type=\"float\" office:value=\"1\"/></table:table-row>")));
+        try {
+            r->Foaie(0);
+            QFAIL("foaie primita");
+        } catch (const EEroare &e) {
+            QVERIFY2(e.Mesaj().contains(QStringLiteral("impartiti-o in mai multe foi")), qPrintable(e.Mesaj()));
+        }
+    }
+
+    // Rows hidden by hand or by a filter are read, and known as hidden.
+    void randuriAscunse()
+    {
+        QTemporaryDir dir;
+        const QByteArray x = "<table:table-cell office:value-type=\"string\"><text:p>x</text:p></table:table-cell>";
+        auto r = Deschide(dir, Ods(Tabel("S", "<table:table-row>" + x + "</table:table-row>"
+                                              "<table:table-row table:visibility=\"collapse\">" + x + "</table:table-row>"
+                                              "<table:table-row table:visibility=\"filter\">" + x + "</table:table-row>"
+                                              "<table:table-row table:visibility=\"visible\">" + x + "</table:table-row>")));
         auto f = r->Foaie(0);
-        QCOMPARE(f->ZonaFolosita().De, (TAdresaCelula{1, 1}));
-        QCOMPARE(f->ZonaFolosita().Pana.Coloana, 16384);
-        QVERIFY(f->ZonaFolosita().Pana.Rand > 1048576);
-        QCOMPARE(TextCelula(f->Celula(1000, 702)), QStringLiteral("x"));
-        QCOMPARE(f->Celula(1001, 1).Tip, TCelula::tcGol);
-        QVERIFY2(t.elapsed() < 10000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(TextCelula(f->Celula(2, 1)), QStringLiteral("x"));
+        QVERIFY(!f->RandAscuns(1));
+        QVERIFY(f->RandAscuns(2));
+        QVERIFY(f->RandAscuns(3));
+        QVERIFY(!f->RandAscuns(4));
     }
 
     void refuzuri_data()

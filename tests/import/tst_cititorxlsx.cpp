@@ -120,7 +120,9 @@ private Q_SLOTS:
         QCOMPARE(f->ZonaFolosita(), (TZonaFolosita{{1, 1}, {1048576, 16384}}));
         QVERIFY(f->InZonaFolosita(u"ZZ999"));
         QCOMPARE(f->CitesteBloc(u"ZZ1:ZZ1000").size(), 1000);
-        QVERIFY_THROWS_EXCEPTION(EEroare, f->CitesteBloc(u"A1:A1001"));
+        QCOMPARE(f->UltimulRandCuDate(), 1); // the far cell is past "ZZ"
+        QCOMPARE(f->UltimaColoanaCuDate(), 1);
+        QCOMPARE(f->NrCelule(), qsizetype(1));
         QVERIFY(t.elapsed() < 5000);
     }
 

@@ -1,6 +1,8 @@
 #include "UAdresaA1.h"
+#include "UCelulaFoaie.h"
 #include "UColoaneExcel.h"
 #include "UDeschideRegistru.h"
+#include "UCnp.h"
 #include "URutineComune.h"
 
 #include <QtTest>
@@ -23,6 +25,23 @@ class TestColoaneExcel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The apostrophe a spreadsheet keeps a number as text with is not part of the value.
+    void textDeImport_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rezultat");
+        QTest::newRow("CNP") << "'1980512123457" << "1980512123457";
+        QTest::newRow("blanks") << "  ' 0721 " << "0721";
+        QTest::newRow("inside") << "O'Brien" << "O'Brien";
+        QTest::newRow("only") << "'" << "";
+    }
+    void textDeImport()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, rezultat);
+        QCOMPARE(TextDeImport(TCelula::DinText(text)), rezultat);
+    }
+
     void coloanaUrmatoare_data()
     {
         QTest::addColumn<QString>("litere");
@@ -52,22 +71,23 @@ private Q_SLOTS:
         QCOMPARE(n - 1, UltimaColoanaCitita);
     }
 
+    // Every row is read, whatever the count; columns stop at "ZZ". A blank formatted cell far
+    // below the data widens the used range but adds no rows.
     void limite_data()
     {
         QTest::addColumn<int>("randuri");
         QTest::addColumn<int>("coloana");
         QTest::addColumn<int>("randuriCitite");
         QTest::addColumn<int>("coloaneCitite");
-        QTest::addColumn<bool>("trunchiat");
-        QTest::newRow("un rand") << 1 << 2 << 1 << 2 << false;
-        QTest::newRow("998") << 998 << 3 << 998 << 3 << false;
-        // Exactly 999 rows: nothing is left out, so nothing is said.
-        QTest::newRow("999") << 999 << 3 << 999 << 3 << false;
-        QTest::newRow("1000") << 1000 << 3 << 999 << 3 << true;
-        QTest::newRow("5000") << 5000 << 3 << 999 << 3 << true;
-        QTest::newRow("Z") << 2 << 26 << 2 << 26 << false;
-        QTest::newRow("ZZ") << 2 << 702 << 2 << 702 << false;
-        QTest::newRow("dincolo de ZZ") << 2 << 900 << 2 << 702 << false;
+        QTest::newRow("un rand") << 1 << 2 << 1 << 2;
+        QTest::newRow("999") << 999 << 3 << 999 << 3;
+        QTest::newRow("1000") << 1000 << 3 << 1000 << 3;
+        QTest::newRow("5000") << 5000 << 3 << 5000 << 3;
+        QTest::newRow("20000") << 20000 << 40 << 20000 << 40;
+        QTest::newRow("Z") << 2 << 26 << 2 << 26;
+        QTest::newRow("ZZ") << 2 << 702 << 2 << 702;
+        // Columns past "ZZ" are not kept: the sheet read ends at its last column that holds anything.
+        QTest::newRow("dincolo de ZZ") << 2 << 900 << 1 << 1;
     }
     void limite()
     {
@@ -75,10 +95,11 @@ private Q_SLOTS:
         QFETCH(int, coloana);
         QFETCH(int, randuriCitite);
         QFETCH(int, coloaneCitite);
-        QFETCH(bool, trunchiat);
         TFoaieDeCalcul f = FoaieCu({{1, 1, QStringLiteral("antet")}, {randuri, coloana, QStringLiteral("ultima")}});
+        f.Pune(randuri + 50000, 1, TCelula()); // formatting only
+        QCOMPARE(f.ZonaFolosita().Pana.Rand, randuri + 50000);
         TListaColoaneExcel c;
-        QCOMPARE(CitesteColoaneExcel(f, c), trunchiat);
+        CitesteColoaneExcel(f, c);
         QCOMPARE(c.Count(), coloaneCitite);
         QCOMPARE(c.NrRanduri(), randuriCitite);
         for (int i = 0; i < c.Count(); ++i) {
@@ -86,8 +107,9 @@ private Q_SLOTS:
             QCOMPARE(c.Item(i).size(), randuriCitite);
         }
         QCOMPARE(c.Item(0).at(0), QStringLiteral("antet"));
-        if (randuri <= 999 && coloana <= 702)
+        if (coloana <= 702)
             QCOMPARE(c.Item(coloana - 1).at(randuri - 1), QStringLiteral("ultima"));
+        QCOMPARE(c.RandFoaie(randuriCitite - 1), randuriCitite);
     }
 
     // A sheet whose first row and column are blank still gives its data (cells before the used
@@ -96,7 +118,7 @@ private Q_SLOTS:
     {
         TFoaieDeCalcul f = FoaieCu({{3, 2, QStringLiteral(" Pop Ion ")}, {3, 3, Cnp}});
         TListaColoaneExcel c;
-        QVERIFY(!CitesteColoaneExcel(f, c));
+        CitesteColoaneExcel(f, c);
         QCOMPARE(c.Count(), 3);
         QCOMPARE(c.NrRanduri(), 3);
         PastreazaRandurileDeDate(c);
@@ -117,7 +139,7 @@ private Q_SLOTS:
     {
         TListaColoaneExcel c;
         c.Adauga(QStringLiteral("X")) << QStringLiteral("vechi");
-        QVERIFY(!CitesteColoaneExcel(TFoaieDeCalcul(), c));
+        CitesteColoaneExcel(TFoaieDeCalcul(), c);
         QCOMPARE(c.Count(), 0);
         QCOMPARE(c.NrRanduri(), 0);
     }
@@ -236,7 +258,7 @@ private Q_SLOTS:
         auto registru = DeschideRegistru(Fixtura(fisier));
         QCOMPARE(registru->NumeFoi(), (QStringList{"Elevi", "Lung", "Fara CNP"}));
         TListaColoaneExcel c;
-        QVERIFY(!CitesteColoaneExcel(*registru->Foaie(0), c));
+        CitesteColoaneExcel(*registru->Foaie(0), c);
         QCOMPARE(c.Count(), 30);
         QCOMPARE(c.Item(29).Litere, QStringLiteral("AD"));
         QCOMPARE(c.NrRanduri(), 11);

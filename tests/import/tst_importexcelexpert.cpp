@@ -1,6 +1,9 @@
 #include "KelVirtualGrid.h"
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
+#include "TZipTest.h"
+#include "UAdresaA1.h"
+#include "UCnp.h"
 #include "UCopiiDeSiguranta.h"
 #include "UEditCuButon.h"
 #include "UExcelSelectieColoana.h"
@@ -11,10 +14,13 @@
 #include "UPaginaLegatura.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +67,53 @@ std::function<int(QDialog *)> AlegeColoana(const QString &litere)
 }
 
 void Click(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// A valid CNP for student i: a girl born from 1 January 2005 on, county 12, serial i % 1000.
+QString CnpElev(int i)
+{
+    const QString primele = QStringLiteral("6%1%2%3")
+                                .arg(QDate(2005, 1, 1).addDays(i / 1000).toString(QStringLiteral("yyMMdd")))
+                                .arg(12)
+                                .arg(i % 1000, 3, 10, QLatin1Char('0'));
+    return primele + QString::number(CifraDeControlCnp(primele));
+}
+
+// The sheet of an .xlsx: one row a list, from row 1; a cell "=8.3333" is a formula's result (a
+// number), "#2:9.876" a number shown with the number format of style 2. Rows in `ascunse` are hidden.
+QByteArray FoaieXlsx(const QList<QStringList> &randuri, const QSet<int> &ascunse = {})
+{
+    QByteArray x = "<sheetData>";
+    for (int r = 0; r < randuri.size(); ++r) {
+        x += "<row r=\"" + QByteArray::number(r + 1) + "\"" + (ascunse.contains(r + 1) ? " hidden=\"1\"" : "") + ">";
+        for (int c = 0; c < randuri[r].size(); ++c) {
+            const QString &t = randuri[r][c];
+            const QByteArray adresa = (LitereColoana(c + 1) + QString::number(r + 1)).toLatin1();
+            if (t.isEmpty())
+                continue;
+            if (t.startsWith(QLatin1Char('=')))
+                x += "<c r=\"" + adresa + "\"><f>AVERAGE(Z1:Z3)</f><v>" + t.mid(1).toLatin1() + "</v></c>";
+            else if (t.startsWith(QLatin1Char('#')))
+                x += "<c r=\"" + adresa + "\" s=\"" + t.mid(1, t.indexOf(u':') - 1).toLatin1() + "\"><v>"
+                     + t.mid(t.indexOf(u':') + 1).toLatin1() + "</v></c>";
+            else
+                x += "<c r=\"" + adresa + "\" t=\"inlineStr\"><is><t>" + t.toHtmlEscaped().toUtf8() + "</t></is></c>";
+        }
+        x += "</row>";
+    }
+    return x + "</sheetData>";
+}
+
+// Styles: 0 general, 1 "0.00" (built in), 2 "0.0" (the file's own).
+const QByteArray StiluriXlsx = "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"0.0\"/></numFmts>"
+                               "<cellXfs count=\"3\"><xf numFmtId=\"0\"/><xf numFmtId=\"2\"/><xf numFmtId=\"164\"/></cellXfs>";
+
+QString ScrieXlsx(const QTemporaryDir &dir, const QString &nume, const QList<QStringList> &randuri,
+                  const QSet<int> &ascunse = {})
+{
+    const QString cale = dir.filePath(nume);
+    ScrieZip(cale, Xlsx(FoaieXlsx(randuri, ascunse), {}, StiluriXlsx));
+    return cale;
+}
 
 TPrompterScriptat *g_prompter = nullptr;
 // Picks a column for a linked table's page through its picker.
@@ -425,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(Importa(Fixtura(fisier), 0, QStringLiteral("C"), SurseElevi(), p), 1);
         QCOMPARE(p.Erori, QStringList());
         QCOMPARE(p.Mesaje.size(), 1);
-        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nElevi noi: "
+        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nRanduri citite: 6\nElevi noi: "
                                                              "5\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 11: "
                                                              "nu are CNP in coloana C (Total elevi: 5)")),
                  qPrintable(p.Mesaje.first()));
@@ -544,7 +597,7 @@ private Q_SLOTS:
         QCOMPARE(p.Avertizari.size(), 1);
         const QString &m = p.Avertizari.first();
         QVERIFY2(m.startsWith(QStringLiteral("Am finalizat preluarea din Excel, dar unele randuri nu au putut fi scrise."
-                                             "\n\nElevi noi: 2\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 3 "
+                                             "\n\nRanduri citite: 3\nElevi noi: 2\nElevi actualizati: 0\nRanduri sarite: 1\n- Randul 3 "
                                              "(CNP 2020708401024) nu a putut fi scris")),
                  qPrintable(m));
         QVERIFY(p.Mesaje.isEmpty());
@@ -584,8 +637,15 @@ private Q_SLOTS:
 
     // "Renunt" during the import stops after the current row, with what came before committed; the
     // bar counts the rows.
+    void oprireInTimpulImportului_data()
+    {
+        QTest::addColumn<bool>("inapoi");
+        QTest::newRow("raman") << false;
+        QTest::newRow("inapoi la copia de siguranta") << true;
+    }
     void oprireInTimpulImportului()
     {
+        QFETCH(bool, inapoi);
         TPrompterScriptat p;
         TImportExcelExpert w;
         w.show();
@@ -603,13 +663,24 @@ private Q_SLOTS:
             if (n == 2)
                 Click(w.RzBitBtn3);
         });
+        p.Raspunsuri.enqueue(inapoi);
         Click(w.RzBitBtn2);
         QCOMPARE(progres, (QList<std::pair<int, int>>{{1, 6}, {2, 6}}));
-        QCOMPARE(NumarElevi(), 2);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), 2);
-        QCOMPARE(p.Mesaje, QStringList{QStringLiteral("Preluarea a fost oprita dupa 2 din 6 randuri.\n\nElevi noi: 2\n"
-                                                      "Elevi actualizati: 0\nRanduri sarite: 0")});
+        // The question says what stays and offers the backup made before the import, "Nu" by default.
+        QCOMPARE(p.IntrebariImplicitNu.size(), 1);
+        const QString &q = p.IntrebariImplicitNu.first();
+        QVERIFY2(q.startsWith(QStringLiteral("Preluarea a fost oprita dupa 2 din 6 randuri.\n\nRanduri citite: 6\nElevi noi: 2\n"
+                                             "Elevi actualizati: 0\nRanduri sarite: 0\nRanduri neatinse (dupa oprire): 4")),
+                 qPrintable(q));
+        QVERIFY2(q.contains(QStringLiteral("Randurile scrise pana la oprire raman in baza de date (2 elevi noi, 0 elevi "
+                                           "actualizati).")),
+                 qPrintable(q));
+        QVERIFY2(q.contains(QStringLiteral("Doriti sa reveniti la copia de siguranta facuta inainte de import")), qPrintable(q));
+        QCOMPARE(NumarElevi(), inapoi ? 0 : 2);
+        QCOMPARE(p.Mesaje, inapoi ? QStringList{QStringLiteral("Baza de date a fost readusa la starea dinainte de import.")}
+                                  : QStringList{});
     }
 
     // A row kept for a 13-digit number in another column, without a CNP, is not matched to anyone.
@@ -663,6 +734,7 @@ private Q_SLOTS:
         TPrompterScriptat p;
         g_prompter = &p;
         QList<std::pair<int, int>> probleme;
+        QStringList texte;
         QString rezumat;
         QCOMPARE(Importa(Fixtura("verificare.xlsx"), 0, QStringLiteral("C"), SurseVerificare(), p,
                          {QStringLiteral("Certavo"), Calificare},
@@ -675,6 +747,7 @@ private Q_SLOTS:
                          [&](TImportExcelExpert &w) {
                              for (const TProblemaPreluare &pr : w.Preluare->Plan().Probleme) {
                                  probleme << std::pair{pr.Rand, int(pr.Fel)};
+                                 texte << pr.Text;
                                  QCOMPARE(w.ListaProbleme->item(int(probleme.size()) - 1)->text(), pr.Text);
                              }
                              rezumat = w.LabelRezumat->text();
@@ -685,12 +758,15 @@ private Q_SLOTS:
         QCOMPARE(probleme, (QList<std::pair<int, int>>{{4, P::FaraCnp}, {5, P::FaraCnp}, {6, P::FaraCnp}, {7, P::FaraCnp},
                                                        {8, P::CnpInvalid}, {9, P::CnpRepetat}, {10, P::NotaInvalida},
                                                        {11, P::TextPreaLung}, {12, P::FaraPotrivire}, {15, P::FaraCnp}}));
-        QVERIFY2(rezumat.contains(QStringLiteral("Din cele 12 randuri de date ale foii (sub capul de tabel) vor fi creati "
-                                                 "5 elevi noi si actualizati 0 elevi existenti; 7 randuri nu vor fi "
-                                                 "preluate.")),
+        // The invalid CNP's line says which part of it is wrong.
+        QCOMPARE(texte.value(4), QStringLiteral("Randul 8: CNP-ul 2010506401016 nu este valid: cifra de control ar trebui sa "
+                                                "fie 5; elevul va fi preluat cu acest CNP"));
+        QVERIFY2(rezumat.contains(QStringLiteral("Randuri de date citite din foaie (sub capul de tabel): 12. Vor fi "
+                                                 "creati 5 elevi noi si actualizati 0 elevi existenti; 7 randuri nu vor "
+                                                 "fi preluate.")),
                  qPrintable(rezumat));
         QCOMPARE(p.Mesaje.size(), 1);
-        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nElevi noi: 5\n"
+        QVERIFY2(p.Mesaje.first().startsWith(QStringLiteral("Am finalizat preluarea din Excel cu succes.\n\nRanduri citite: 12\nElevi noi: 5\n"
                                                             "Elevi actualizati: 0\nRanduri sarite: 7\n- Randul 4: CNP-ul")),
                  qPrintable(p.Mesaje.first()));
         // What the message says is what the database holds.
@@ -847,6 +923,210 @@ private Q_SLOTS:
         QVERIFY(p.Intrebari.isEmpty());
     }
 
+
+    // A sheet of 5,000 students (more than the 999 rows of old) is read and written whole: the check
+    // page counts every row, lists the one without a CNP and the hidden one by their sheet rows, and
+    // every student is in the database.
+    void cinciMiiDeRanduri()
+    {
+        QTemporaryDir dir;
+        QList<QStringList> randuri{{"Nr", "Nume si prenume", "CNP"}};
+        int i = 0;
+        for (int r = 2; r <= 5002; ++r)
+            randuri << (r == 7 ? QStringList{QString::number(r), "Fara Cnp", ""}
+                               : QStringList{QString::number(r), QStringLiteral("Elev %1").arg(i), CnpElev(i++)});
+        QCOMPARE(i, 5000);
+        const QString cale = ScrieXlsx(dir, QStringLiteral("scoala.xlsx"), randuri, {10});
+        TPrompterScriptat p;
+        QString rezumat;
+        QStringList lista;
+        QCOMPARE(Importa(cale, 0, QStringLiteral("C"), {{QStringLiteral("Certavo.FATA.C_NUME"), {0, QStringLiteral("B")}}},
+                         p, {QStringLiteral("Certavo")}, {},
+                         [&](TImportExcelExpert &w) {
+                             rezumat = w.LabelRezumat->text();
+                             for (int k = 0; k < w.ListaProbleme->count(); ++k)
+                                 lista << w.ListaProbleme->item(k)->text();
+                         }),
+                 1);
+        QVERIFY2(rezumat.contains(QStringLiteral("Randuri de date citite din foaie (sub capul de tabel): 5001. Vor fi creati "
+                                                 "5000 elevi noi si actualizati 0 elevi existenti; 1 randuri nu vor fi "
+                                                 "preluate. 1 randuri sunt ascunse")),
+                 qPrintable(rezumat));
+        QCOMPARE(lista.size(), 2);
+        QVERIFY2(lista[0].startsWith(QStringLiteral("Randul 7: nu are CNP in coloana C")), qPrintable(lista[0]));
+        QVERIFY2(lista[1].startsWith(QStringLiteral("Randul 10: este ascuns in foaia de calcul")), qPrintable(lista[1]));
+        QCOMPARE(NumarElevi(), 5000);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(distinct VALOARE_TEXT) from \"DATE\" where COD_CAMP='C_CNP'")).toInt(),
+                 5000);
+        QCOMPARE(Valoare(ElevCuCnp(CnpElev(4999)), QStringLiteral("Certavo.FATA.C_NUME")), QStringLiteral("Elev 4999"));
+        QCOMPARE(Valoare(ElevCuCnp(CnpElev(7)), QStringLiteral("Certavo.FATA.C_NUME")), QStringLiteral("Elev 7"));
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje[0].contains(QStringLiteral("Randuri citite: 5001\nElevi noi: 5000\nElevi actualizati: 0\nRanduri "
+                                                     "sarite: 1\n- Randul 7: nu are CNP")),
+                 qPrintable(p.Mesaje[0]));
+    }
+
+    // A sheet without data rows is said on the page where it is chosen, before any other page.
+    void foaieFaraDate_data()
+    {
+        QTest::addColumn<QList<QStringList>>("randuri");
+        QTest::addColumn<QString>("motiv");
+        QTest::newRow("goala") << QList<QStringList>{} << "nu contine nimic";
+        QTest::newRow("doar capul de tabel") << QList<QStringList>{{"Nume", "CNP"}}
+                                             << "nu are randuri de date (are doar capul de tabel)";
+    }
+    void foaieFaraDate()
+    {
+        QFETCH(QList<QStringList>, randuri);
+        QFETCH(QString, motiv);
+        QTemporaryDir dir;
+        const QString cale = ScrieXlsx(dir, QStringLiteral("goala.xlsx"), randuri);
+        TPrompterScriptat p;
+        TImportExcelExpert w;
+        w.show();
+        QVERIFY(!PanaLaCnp(w, p, cale, 0, {QStringLiteral("Certavo")}));
+        QCOMPARE(w.PageControl1->currentIndex(), 1);
+        QCOMPARE(p.Erori, QStringList{QStringLiteral("Foaia de calcul \"S\" din fisierul \"goala.xlsx\" %1. Alegeti foaia pe "
+                                                     "care sunt elevii sau alt fisier.")
+                                          .arg(motiv)});
+        QCOMPARE(w.ColoaneExcel.Count(), 0);
+    }
+
+    // A .csv opens with its one sheet chosen; a CNP kept as text with a leading apostrophe is read
+    // without it.
+    void csvCuApostrof()
+    {
+        QTemporaryDir dir;
+        const QString cale = dir.filePath(QStringLiteral("elevi.csv"));
+        QFile f(cale);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Nume;CNP\nPopescu Ion;'1980512123455\nIonescu Ana; ' 2980512123457\n");
+        f.close();
+        TPrompterScriptat p;
+        TImportExcelExpert w;
+        w.show();
+        Click(w.RzBitBtn2);
+        w.RzCheckList1->item(0)->setCheckState(Qt::Checked);
+        Click(w.RzBitBtn2);
+        p.Fisiere.enqueue(cale);
+        Click(w.RzBitBtn4);
+        QCOMPARE(w.RzComboBox1->currentIndex(), 0);
+        QCOMPARE(w.RzComboBox1->currentText(), QStringLiteral("elevi"));
+        Click(w.RzBitBtn2);
+        QCOMPARE(w.PageControl1->currentIndex(), 2);
+        QCOMPARE(*w.ColoaneExcel.DupaLitere(QStringLiteral("B")), (QStringList{"1980512123455", "2980512123457"}));
+    }
+
+    // A formula's average is cut to two decimals, as averages are, and the check page says so for
+    // the row; a number with a format is read as the sheet shows it. The check page is filtered to
+    // the rows not written, saved as a table and copied.
+    void medieDinFormulaSiListaVerificarii()
+    {
+        QTemporaryDir dir;
+        const QString cale = ScrieXlsx(dir, QStringLiteral("medii.xlsx"),
+                                       {{"Nume", "CNP", "Media"},
+                                        {"Pop Ion", "1980512123455", "=8.3333333333333339"},
+                                        {"Pop Ana", "2980512123457", "#1:9.876"},
+                                        {"Pop Dan", "1980513123458", "#2:9.25"},
+                                        {"Fara Cnp", "", "=7.5"}});
+        const QString rezultat = Calificare + QStringLiteral(".SPATE.C_REZULTAT");
+        const QString salvata = dir.filePath(QStringLiteral("verificare.csv"));
+        TPrompterScriptat p;
+        QStringList toate, erori;
+        QCOMPARE(Importa(cale, 0, QStringLiteral("B"), {{rezultat, {0, QStringLiteral("C")}}}, p, {Calificare}, {},
+                         [&](TImportExcelExpert &w) {
+                             for (int k = 0; k < w.ListaProbleme->count(); ++k)
+                                 toate << w.ListaProbleme->item(k)->text();
+                             w.CheckDoarErori->setChecked(true);
+                             for (int k = 0; k < w.ListaProbleme->count(); ++k)
+                                 erori << w.ListaProbleme->item(k)->text();
+                             p.Fisiere.enqueue(salvata);
+                             Click(w.ButonSalveazaLista);
+                             Click(w.ButonCopiazaLista);
+                         }),
+                 1);
+        QVERIFY2(toate.size() == 2, qPrintable(toate.join(QLatin1Char('\n'))));
+        QCOMPARE(toate[0], QStringLiteral("Randul 2: \"8,33333333333333\" pentru \"Media examenului\" (%1) are mai mult de "
+                                          "doua zecimale; se preia trunchiata la 8,33")
+                               .arg(rezultat));
+        QVERIFY2(toate[1].startsWith(QStringLiteral("Randul 5: nu are CNP")), qPrintable(toate[1]));
+        QCOMPARE(erori, QStringList{toate[1]});
+        QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("1980512123455")), rezultat), QStringLiteral("8,33"));
+        QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("2980512123457")), rezultat), QStringLiteral("9,88"));
+        QCOMPARE(Valoare(ElevCuCnp(QStringLiteral("1980513123458")), rezultat), QStringLiteral("9,3"));
+        QFile f(salvata);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linii = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"),
+                                                                                            Qt::SkipEmptyParts);
+        QCOMPARE(linii.size(), 2);
+        QCOMPARE(linii[0], QStringLiteral("Randul;Preluat;Ce am gasit"));
+        QVERIFY2(linii[1].startsWith(QStringLiteral("5;nu;\"Randul 5: nu are CNP in coloana B (Fara Cnp | 7,5); nu va fi")),
+                 qPrintable(linii[1]));
+        const QString copiat = QGuiApplication::clipboard()->text();
+        QVERIFY2(copiat.startsWith(QStringLiteral("Randul\tPreluat\tCe am gasit\n5\tnu\tRandul 5: nu are CNP")),
+                 qPrintable(copiat));
+    }
+
+    // The remembered mapping keeps each column's header: a column whose header differs in the next
+    // file is not chosen again, and its page says why and where that header is now; columns whose
+    // headers match are proposed as before.
+    void mapareDupaAntet()
+    {
+        QTemporaryDir dir;
+        const QString rezultat = Calificare + QStringLiteral(".SPATE.C_REZULTAT");
+        const QString nume = QStringLiteral("Certavo.FATA.C_NUME");
+        DouaScoli();
+        const QString vechi = ScrieXlsx(dir, QStringLiteral("vechi.xlsx"),
+                                        {{"Nr", "Nume", "CNP", "Media", "Scoala"},
+                                         {"1", "Pop Ion", "1980512123455", "9,50", "Liceul"}});
+        const QString nou = ScrieXlsx(dir, QStringLiteral("nou.xlsx"),
+                                      {{"Nr", "Nume", "CNP", "Proba", "Media", "Scoala"},
+                                       {"1", "Pop Ion", "1980512123455", "Scris", "9,75", "Liceul"}});
+        TPrompterScriptat p;
+        g_prompter = &p;
+        QCOMPARE(Importa(vechi, 0, QStringLiteral("C"), {{nume, {0, QStringLiteral("B")}}, {rezultat, {0, QStringLiteral("D")}}},
+                         p, {QStringLiteral("Certavo"), Calificare},
+                         [](TPaginaLegatura *l) { p_alegeColoana(l, QStringLiteral("E")); }),
+                 1);
+        const auto pagina = [](TImportExcelExpert &w, const QString &cod) {
+            for (TKelExcelImportFrame *f : w.PaginiCampuri)
+                if (f->CodComplet == cod)
+                    return f;
+            return static_cast<TKelExcelImportFrame *>(nullptr);
+        };
+        {
+            TImportExcelExpert w;
+            w.show();
+            QVERIFY(PanaLaCnp(w, p, nou, 0, {QStringLiteral("Certavo"), Calificare}));
+            QCOMPARE(w.RzButtonEdit1->text(), QStringLiteral("C"));
+            QCOMPARE(pagina(w, nume)->RzButtonEdit1->text(), QStringLiteral("B"));
+            QVERIFY(pagina(w, nume)->LabelMapare->isHidden());
+            TKelExcelImportFrame *f = pagina(w, rezultat);
+            QCOMPARE(f->RzButtonEdit1->text(), QString());
+            QCOMPARE(f->LabelMapare->text(),
+                     QStringLiteral("La importul trecut acest camp a fost luat din coloana D, cu capul de tabel \"Media\"; "
+                                    "in acest fisier coloana D are capul \"Proba\", asa ca nu am ales-o. Capul \"Media\" "
+                                    "este acum in coloana E. Va rugam alegeti coloana."));
+            QVERIFY(!f->LabelMapare->isHidden());
+            TPaginaLegatura *scoala = w.PaginiLegaturi.first();
+            QCOMPARE(scoala->EditColoana->text(), QString());
+            QCOMPARE(scoala->LabelMapare->text(),
+                     QStringLiteral("La importul trecut legatura cu SCOALA a fost luata din coloana E, cu capul de tabel "
+                                    "\"Scoala\"; in acest fisier coloana E are capul \"Media\", asa ca nu am ales-o. Capul "
+                                    "\"Scoala\" este acum in coloana F. Va rugam alegeti coloana."));
+        }
+        {
+            // The same layout: the whole mapping is offered.
+            TImportExcelExpert w;
+            w.show();
+            QVERIFY(PanaLaCnp(w, p, vechi, 0, {QStringLiteral("Certavo"), Calificare}));
+            QCOMPARE(pagina(w, rezultat)->RzButtonEdit1->text(), QStringLiteral("D"));
+            QVERIFY(pagina(w, rezultat)->LabelMapare->isHidden());
+            QCOMPARE(pagina(w, nume)->RzButtonEdit1->text(), QStringLiteral("B"));
+            QCOMPARE(w.PaginiLegaturi.first()->EditColoana->text(), QStringLiteral("E"));
+        }
+    }
+
     // Files that are no workbook: a Romanian error naming the file, no sheet to choose, nothing written.
     void fisiereRele_data()
     {
@@ -874,7 +1154,7 @@ private Q_SLOTS:
         TPrompterScriptat p;
         QCOMPARE(Importa(cale, 0, QStringLiteral("C"), SurseElevi(), p), -1);
         QCOMPARE(p.Erori.size(), 1);
-        QVERIFY2(p.Erori.first().contains(cale), qPrintable(p.Erori.first()));
+        QVERIFY2(p.Erori.first().contains(QFileInfo(cale).fileName()), qPrintable(p.Erori.first()));
         QVERIFY2(p.Erori.first().contains(inMesaj), qPrintable(p.Erori.first()));
         QCOMPARE(NumarElevi(), 0);
     }

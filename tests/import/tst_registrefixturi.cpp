@@ -1,4 +1,6 @@
+#include "TZipTest.h"
 #include "UCititorXls.h"
+#include "UFluxRegistruXls.h"
 #include "UDeschideRegistru.h"
 #include "UEroare.h"
 
@@ -43,6 +45,52 @@ class TestRegistreFixturi : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A workbook saved with a password, of each format, made here: the message names the file and
+    // says what to do, instead of calling it damaged.
+    void protejatCuParola_data()
+    {
+        QTest::addColumn<QString>("nume");
+        QTest::newRow("xls") << "note 2026.xls";
+        QTest::newRow("xlsx") << "note 2026.xlsx";
+        QTest::newRow("ods") << "note 2026.ods";
+    }
+    void protejatCuParola()
+    {
+        QFETCH(QString, nume);
+        QTemporaryDir dir;
+        const QString cale = dir.filePath(nume);
+        if (nume.endsWith(QLatin1String(".xls"))) {
+            // BOF of a workbook, then FILEPASS (RC4 encryption header), as Excel writes it.
+            QByteArray biff;
+            const auto record = [&biff](quint16 tip, const QByteArray &date) {
+                biff += char(tip & 0xFF);
+                biff += char(tip >> 8);
+                biff += char(date.size() & 0xFF);
+                biff += char(date.size() >> 8);
+                biff += date;
+            };
+            record(0x0809, QByteArray("\x00\x06\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x06\x00\x00\x00", 16));
+            record(0x002F, QByteArray("\x01\x00\x01\x00\x01\x00", 6) + QByteArray(48, '\x5A'));
+            record(0x000A, {});
+            ScrieRegistruXls(cale, biff);
+        } else if (nume.endsWith(QLatin1String(".xlsx"))) {
+            // An encrypted .xlsx is a compound file holding the encryption's description and the package.
+            QVERIFY(ScrieFisierCompus(cale, {{"EncryptionInfo", QByteArray("\x04\x00\x04\x00\x40\x00\x00\x00", 8) + QByteArray(200, 'i')},
+                                             {"EncryptedPackage", QByteArray(5000, '\x7F')}}));
+        } else {
+            ScrieZip(cale, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                            {"content.xml", QByteArray(300, '\x13')},
+                            {"META-INF/manifest.xml",
+                             "<?xml version=\"1.0\"?><manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\">"
+                             "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\">"
+                             "<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\" manifest:checksum=\"AA==\">"
+                             "<manifest:algorithm manifest:algorithm-name=\"Blowfish CFB\" manifest:initialisation-vector=\"AA==\"/>"
+                             "</manifest:encryption-data></manifest:file-entry></manifest:manifest>"}});
+        }
+        QCOMPARE(MesajLaDeschidere(cale),
+                 QStringLiteral("Fisierul \"%1\" este protejat cu parola; salvati-l fara parola si incercati din nou.").arg(nume));
+    }
+
     void acelasiTabel_data()
     {
         QTest::addColumn<QString>("fisier");

@@ -239,6 +239,17 @@ private Q_SLOTS:
         QTest::newRow("formula, eroare") << QByteArray() << Formula(RezultatSpecial(2, 7)) << TCelula::DeEroare();
         QTest::newRow("boolean") << QByteArray() << R(0x0205, Le(0, 6) + '\0' + '\0') << TCelula::DinBoolean(false);
         QTest::newRow("eroare") << QByteArray() << R(0x0205, Le(0, 6) + '\x07' + '\x01') << TCelula::DeEroare();
+        // A number whose format shows fixed decimals is kept with them, as the sheet shows it.
+        QTest::newRow("numar, 0.00") << Xf(0) + Xf(2) << R(0x0203, Le(0, 4) + Le(1, 2) + RezultatNumar(8.3333))
+                                     << TCelula::DinNumar(8.3333, 2);
+        QTest::newRow("numar, format propriu 0.0")
+            << R(0x041E, Le(164, 2) + Le(3, 2) + '\0' + "0.0") + Xf(0) + Xf(164)
+            << R(0x0203, Le(0, 4) + Le(1, 2) + RezultatNumar(9.25)) << TCelula::DinNumar(9.25, 1);
+        QTest::newRow("RK intreg, 0.00") << Xf(0) + Xf(2) << R(0x027E, Le(0, 4) + Le(1, 2) + Le((9 << 2) | 2, 4))
+                                         << TCelula::DinNumar(9, 2);
+        QTest::newRow("RK /100, 0") << Xf(0) + Xf(1) << R(0x027E, Le(0, 4) + Le(1, 2) + Le((950 << 2) | 3, 4))
+                                    << TCelula::DinNumar(9.5, 0);
+        QTest::newRow("formula, 0.00") << Xf(0) + Xf(2) << Formula(RezultatNumar(8.3333), 1) << TCelula::DinNumar(8.3333, 2);
     }
 
     void corectii()
@@ -252,18 +263,33 @@ private Q_SLOTS:
         QCOMPARE(v.Corectii()[0].size(), 1);
     }
 
-    // Through the reader, a formula's text lands in its cell; one past the rows an import reads
-    // is not kept.
+    // A ROW record with its height zeroed (fDyZero) hides the row; the reader reads it all the same.
+    void randuriAscunse()
+    {
+        const auto rand = [](quint16 r, quint16 optiuni) {
+            return R(0x0208, Le(r, 2) + Le(0, 2) + Le(2, 2) + Le(255, 2) + Le(0, 4) + Le(optiuni, 2) + Le(15, 2));
+        };
+        const QByteArray flux = Registru({}, {Dim8(4, 1) + rand(1, 0x20) + rand(2, 0) + Numar(1, 0) + Numar(2, 0)});
+        QCOMPARE(TVerificareBiff(flux).RanduriAscunse(), (QList<QSet<int>>{{2}}));
+        QTemporaryDir dir;
+        const auto foaie = Cititor(dir, flux)->Foaie(0);
+        QVERIFY(foaie->RandAscuns(2));
+        QVERIFY(!foaie->RandAscuns(3));
+        QCOMPARE(TextCelula(foaie->Celula(2, 1)), QStringLiteral("0"));
+    }
+
+    // Through the reader, a formula's text lands in its cell, also far down the sheet (every row is read).
     void formulaCititaDeFreeXl()
     {
         const QByteArray departe = R(0x0006, Le(5000, 2) + Le(0, 4) + RezultatNumar(1) + Le(0, 8));
         const QByteArray flux = Registru({}, {Dim8(6000, 2) + Numar(0, 1) + Formula(RezultatSpecial(0))
                                               + R(0x0207, Le(5, 2) + '\0' + "Elevi") + departe});
-        QCOMPARE(TVerificareBiff(flux).Corectii()[0].size(), 1);
+        QCOMPARE(TVerificareBiff(flux).Corectii()[0].size(), 2);
         QTemporaryDir dir;
         const auto foaie = Cititor(dir, flux)->Foaie(0);
         QCOMPARE(TextCelula(foaie->Celula(1, 1)), QStringLiteral("Elevi"));
         QCOMPARE(TextCelula(foaie->Celula(1, 2)), QStringLiteral("0"));
+        QCOMPARE(TextCelula(foaie->Celula(5001, 1)), QStringLiteral("1"));
     }
 
     // The workbooks our fixtures hold, written by real writers, pass.

@@ -310,32 +310,41 @@ private Q_SLOTS:
 
     // ---- CNP, CF, SIRUES
 
+    // The question names the part of the code that is wrong.
     void Cnp_data()
     {
         QTest::addColumn<QString>("cnp");
         QTest::addColumn<QList<bool>>("raspunsuri");
         QTest::addColumn<bool>("poate");
-        QTest::addColumn<int>("intrebari");
-        QTest::newRow("valid") << "1850101123451" << QList<bool>{} << true << 0;
-        QTest::newRow("29 Feb 2000") << "5000229123453" << QList<bool>{} << true << 0;
-        QTest::newRow("bad control digit, No") << "1850101123452" << QList<bool>{false} << false << 1;
-        QTest::newRow("bad control digit, Yes") << "1850101123452" << QList<bool>{true} << true << 1;
-        QTest::newRow("first digit 3") << "3850101123451" << QList<bool>{false} << false << 1;
-        QTest::newRow("empty asks") << "" << QList<bool>{false} << false << 1;
-        QTest::newRow("blank around") << " 1850101123451" << QList<bool>{false} << false << 1;
+        QTest::addColumn<QString>("motiv");
+        QTest::newRow("valid") << "1850101123451" << QList<bool>{} << true << QString();
+        QTest::newRow("29 Feb 2000") << "5000229123453" << QList<bool>{} << true << QString();
+        QTest::newRow("bad control digit, No") << "1850101123452" << QList<bool>{false} << false
+                                               << "cifra de control ar trebui sa fie 1";
+        QTest::newRow("bad control digit, Yes") << "1850101123452" << QList<bool>{true} << true
+                                                << "cifra de control ar trebui sa fie 1";
+        QTest::newRow("first digit 3") << "3850101123451" << QList<bool>{false} << false
+                                       << "anul nasterii ar fi 1885 (prima cifra 3 inseamna anii 1800), ceea ce nu se "
+                                          "potriveste unui elev";
+        QTest::newRow("county 00") << "1850101003450" << QList<bool>{false} << false << "judetul 00 nu exista";
+        QTest::newRow("diplomatic mission 80") << "1850101803459" << QList<bool>{} << true << QString();
+        QTest::newRow("empty asks") << "" << QList<bool>{false} << false << "nu este completat";
+        QTest::newRow("blank around") << " 1850101123451" << QList<bool>{false} << false
+                                      << "caracterul \" \" de pe pozitia 1 nu este o cifra";
     }
     void Cnp()
     {
         QFETCH(QString, cnp);
         QFETCH(QList<bool>, raspunsuri);
         QFETCH(bool, poate);
-        QFETCH(int, intrebari);
+        QFETCH(QString, motiv);
         TPrompterScriptat p;
         TEditorCampCNP e;
         QCOMPARE(PotSalvaDupaTastare(e, p, cnp, raspunsuri), poate);
-        QCOMPARE(p.Intrebari.size(), intrebari);
-        if (intrebari)
-            QCOMPARE(p.Intrebari[0], QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?"));
+        QCOMPARE(p.Intrebari.size(), motiv.isEmpty() ? 0 : 1);
+        if (!motiv.isEmpty())
+            QCOMPARE(p.Intrebari[0], QStringLiteral("Codul numeric personal este eronat: %1. Sigur doriti sa continuati?")
+                                         .arg(motiv));
     }
 
     void CfSiSiruesFaraVerificari_data()

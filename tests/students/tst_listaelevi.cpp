@@ -74,7 +74,7 @@ bool Arata(QDialog *d)
     return QTest::qWaitFor([d] { return QApplication::activeWindow() == d; });
 }
 
-const QString kCnpEronat = QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?");
+const QString kCnpEronat = QStringLiteral("Codul numeric personal este eronat: nu este completat. Sigur doriti sa continuati?");
 } // namespace
 
 class TstListaElevi : public QObject

@@ -188,7 +188,7 @@ private Q_SLOTS:
         TPrompterScriptat p;
         QVERIFY(!Salveaza(-1, [](TAdaugaElev &d) { Scrie(d, QStringLiteral("C_CNP"), QStringLiteral("1000229123456")); }));
         QCOMPARE(p.IntrebariImplicitNu,
-                 QStringList{QStringLiteral("Codul numeric personal este eronat! Sigur doriti sa continuati?")});
+                 QStringList{QStringLiteral("Codul numeric personal este eronat: ziua 29 februarie 1900 nu exista (1900 nu este an bisect). Sigur doriti sa continuati?")});
         QCOMPARE(Elevi(), 0);
     }
 };
