@@ -1,4 +1,5 @@
 #include "UPlanPreluare.h"
+#include "UNota.h"
 
 #include "UCnp.h"
 #include "UDm.h"
@@ -127,9 +128,9 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
                          true);
                 r.Scris = false;
             } else if ((tip == QLatin1String("NOTA") && !text.trimmed().isEmpty()
-                        && !TEditorCampNota::EsteNotaValida(text))
+                        && !EsteNotaValida(text))
                        || (tip == QLatin1String("NOTA sau CALIFICATIV") && AreCifre(text)
-                           && !TEditorCampNota::EsteNotaValida(text))) {
+                           && !EsteNotaValida(text))) {
                 Problema(r, TProblemaPreluare::NotaInvalida,
                          QStringLiteral("\"%1\" pentru %2 nu este o nota valida (de la 5 la 10, cel mult doua "
                                         "zecimale); va fi preluat asa")

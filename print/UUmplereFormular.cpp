@@ -1,4 +1,5 @@
 #include "UUmplereFormular.h"
+#include "UNota.h"
 #include "UCapabilitatiImprimanta.h"
 #include "UDm.h"
 #include "UEditorCampNota.h"
@@ -117,7 +118,7 @@ TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
         }
         const bool nota = tip == QLatin1String("NOTA");
         const bool notaSauCalificativ = tip == QLatin1String("NOTA sau CALIFICATIV");
-        const bool notaValida = TEditorCampNota::EsteNotaValida(valoare);
+        const bool notaValida = EsteNotaValida(valoare);
         if (nota || (notaSauCalificativ && notaValida)) {
             const int rol = RolNota(m.Denumire3);
             if (rol < 0)
@@ -125,9 +126,9 @@ TPaginaUmpluta TUmplereFormular::Umple(int pagina, int idElev)
                                              "fie NOTA_DIPLOMA, NOTA_COTOR, MEDIE_DIPLOMA sau MEDIE_COTOR!")
                                   .arg(NumeArie(m), m.Denumire3));
             auto [cifre, litere] = Pereche(model, m);
-            if (notaValida || TEditorCampNota::CitesteNota(valoare).Fel == TEditorCampNota::TNotaCitita::Gol) {
+            if (notaValida || CitesteNota(valoare).Fel == TNotaCitita::Gol) {
                 const TScriereNota &s = Scriere(rol, litere >= 0);
-                const std::optional<int> n = notaValida ? std::optional<int>(int(TEditorCampNota::TextInNota(valoare) / 100))
+                const std::optional<int> n = notaValida ? std::optional<int>(int(TextInNota(valoare) / 100))
                                                         : std::nullopt;
                 const TTexteNota t = TexteNota(n, s);
                 if (s.Mod >= NoteInLitere::NotaSlashProcent) {

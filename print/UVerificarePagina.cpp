@@ -1,4 +1,5 @@
 #include "UVerificarePagina.h"
+#include "UNota.h"
 #include "UCnp.h"
 #include "UEditorCampCalificativ.h"
 #include "UEditorCampNota.h"
@@ -89,18 +90,18 @@ public:
             if (!a->Ascunsa)
                 vizibile << a;
         const QList<const TArieUmpluta *> &pentruNota = vizibile.isEmpty() ? g.Arii : vizibile;
-        const QString calificative = TEditorCampCalificativ::Calificative().join(QStringLiteral(", "));
+        const QString calificative = Calificative().join(QStringLiteral(", "));
 
-        if (!gol && tip == QLatin1String("NOTA") && !TEditorCampNota::EsteNotaValida(v))
+        if (!gol && tip == QLatin1String("NOTA") && !EsteNotaValida(v))
             Adauga(TConstatare::Eroare, g, pentruNota,
                    Citat(v) + QStringLiteral(" nu este o nota: se asteapta o nota intre 5 si 10, cu cel mult doua "
                                              "zecimale."));
-        if (!gol && tip == QLatin1String("NOTA sau CALIFICATIV") && !TEditorCampNota::EsteNotaValida(v)
-            && !TEditorCampCalificativ::EsteCalificativCunoscut(v))
+        if (!gol && tip == QLatin1String("NOTA sau CALIFICATIV") && !EsteNotaValida(v)
+            && !EsteCalificativCunoscut(v))
             Adauga(TConstatare::Eroare, g, pentruNota,
                    Citat(v) + QStringLiteral(" nu este nici o nota intre 5 si 10 (cu cel mult doua zecimale), nici un "
                                              "calificativ cunoscut (%1).").arg(calificative));
-        if (!gol && tip == QLatin1String("CALIFICATIV") && !TEditorCampCalificativ::EsteCalificativCunoscut(v))
+        if (!gol && tip == QLatin1String("CALIFICATIV") && !EsteCalificativCunoscut(v))
             Adauga(TConstatare::Eroare, g, g.Arii,
                    Citat(v) + QStringLiteral(" nu este un calificativ cunoscut (%1).").arg(calificative));
 

@@ -6,6 +6,7 @@
 #include "UUmplereFormular.h"
 #include "UVerificareTiparire.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutex>
@@ -248,9 +249,23 @@ TRezultatTiparire TTiparireInFundal::Ruleaza(TLucrareTiparire &lucrare, const st
     desen->start();
     pas.start();
     bucla.exec();
-    desen->wait();
-    delete desen;
     pas.stop();
+    // Ended from outside (the program is stopping and ends every event loop): the job is abandoned,
+    // and the caller is asked once more, so that its reason to stop is raised.
+    const bool dinAfara = !desen->isFinished();
+    if (dinAfara)
+        opreste(true);
+    // The drawing thread may be waiting on this one: its calls are answered until it ends.
+    while (!desen->wait(10))
+        QCoreApplication::sendPostedEvents(&bucla);
+    delete desen;
+    if (dinAfara && progres && !eroareFereastra) {
+        try {
+            progres(s.Desenati + refuzati);
+        } catch (...) {
+            eroareFereastra = std::current_exception();
+        }
+    }
 
     if (eroareFereastra)
         std::rethrow_exception(eroareFereastra);
@@ -272,7 +287,8 @@ TRezultatTiparire TTiparireInFundal::Pdf(std::shared_ptr<const TDocumentFormular
     // Opened here, so a file that cannot be written is said before anything else happens.
     TFisierPdf pdf(fisier, TitluPagini(pagini), document->Pagini.value(pagini.value(0)).Hartie);
     QList<TTiparire> deInregistrat;
-    const TRezultatTiparire r =
+    bool scris = false;
+    TRezultatTiparire r =
         TTiparireInFundal(std::move(document), calibrate, elevi, {proba, strict, false})
             .Ruleaza(pdf.Lucrare(),
                      [&](bool desenate) {
@@ -280,8 +296,12 @@ TRezultatTiparire TTiparireInFundal::Pdf(std::shared_ptr<const TDocumentFormular
                              deInregistrat = pdf.Scrie();
                          else
                              pdf.Renunta();
+                         scris = desenate;
                      },
                      progres);
     TLucrareTiparire::InregistreazaPaginile(deInregistrat);
+    // A file abandoned holds no page.
+    if (!scris)
+        r.Pagini = 0;
     return r;
 }

@@ -1,25 +1,8 @@
 #include "UEditorCampCalificativ.h"
+#include "UNota.h"
 #include "UPrompter.h"
 
 #include <QLineEdit>
-
-const QStringList &TEditorCampCalificativ::Calificative()
-{
-    static const QStringList lista{QStringLiteral("Foarte bine"), QStringLiteral("Bine"),
-                                   QStringLiteral("Suficient"),   QStringLiteral("Insuficient"),
-                                   QStringLiteral("Admis"),       QStringLiteral("Respins"),
-                                   QStringLiteral("Promovat"),    QStringLiteral("Nepromovat")};
-    return lista;
-}
-
-bool TEditorCampCalificativ::EsteCalificativCunoscut(const QString &Text)
-{
-    const QString t = Text.simplified();
-    for (const QString &c : Calificative())
-        if (t.compare(c, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 bool TEditorCampCalificativ::ConfirmaNecunoscut(const QString &Text, bool siNota)
 {

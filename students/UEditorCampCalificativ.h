@@ -1,5 +1,6 @@
 #pragma once
 #include "UEditorCampEdit.h"
+#include "UNota.h"
 
 #include <QStringList>
 
@@ -12,10 +13,6 @@ public:
     bool PotSalva() override;
     bool PoateIntreba() const override { return true; }
 
-    // The word grades a certificate may print.
-    static const QStringList &Calificative();
-    // One of them, whatever the case and the blanks around and between its words.
-    static bool EsteCalificativCunoscut(const QString &Text);
     // The question before keeping a text that no certificate will print.
     static bool ConfirmaNecunoscut(const QString &Text, bool siNota);
 };

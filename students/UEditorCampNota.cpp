@@ -1,4 +1,5 @@
 #include "UEditorCampNota.h"
+#include "UNota.h"
 #include "UKelNumEdit.h"
 #include "UPrompter.h"
 
@@ -59,55 +60,3 @@ void TEditorCampNota::SalveazaCamp(int IdElev, int IdInregistrare, const QString
 
 void TEditorCampNota::Goleste() { KelNumEdit1->SetText(QString()); }
 
-namespace {
-bool EsteCifra(QChar C) { return C >= QLatin1Char('0') && C <= QLatin1Char('9'); }
-bool EsteSeparator(QChar C) { return C == QLatin1Char(',') || C == QLatin1Char('.'); }
-
-// The digits from i on, at most `maxim` of them; false when there are more.
-bool Cifre(const QString &t, qsizetype &i, int maxim, QString &cifre)
-{
-    while (i < t.size() && EsteCifra(t[i]))
-        cifre += t[i++];
-    return cifre.size() <= maxim;
-}
-void SaraBlancuri(const QString &t, qsizetype &i)
-{
-    while (i < t.size() && t[i].isSpace())
-        ++i;
-}
-} // namespace
-
-TEditorCampNota::TNotaCitita TEditorCampNota::CitesteNota(const QString &Text)
-{
-    const QString t = Text.trimmed();
-    if (t.isEmpty())
-        return {};
-    const TNotaCitita text{TNotaCitita::Text, 0};
-    QString intregi, zecimale;
-    qsizetype i = 0;
-    if (!Cifre(t, i, 2, intregi) || intregi.isEmpty())
-        return text;
-    SaraBlancuri(t, i);
-    if (i < t.size() && EsteSeparator(t[i])) {
-        ++i;
-        SaraBlancuri(t, i);
-        if (!Cifre(t, i, 2, zecimale))
-            return text;
-    }
-    if (i != t.size())
-        return text;
-    // At most four digits: no overflow whatever the text.
-    return {TNotaCitita::Numar, intregi.toLongLong() * 10000 + zecimale.leftJustified(2, QLatin1Char('0')).toLongLong() * 100};
-}
-
-qint64 TEditorCampNota::TextInNota(const QString &Text)
-{
-    const TNotaCitita n = CitesteNota(Text);
-    return n.Fel == TNotaCitita::Numar ? n.ZeciMii : 0;
-}
-
-bool TEditorCampNota::EsteNotaValida(const QString &Text)
-{
-    const TNotaCitita n = CitesteNota(Text);
-    return n.Fel == TNotaCitita::Numar && n.ZeciMii >= 50000 && n.ZeciMii <= 100000;
-}

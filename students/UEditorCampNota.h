@@ -1,5 +1,6 @@
 #pragma once
 #include "UEditorGeneric.h"
+#include "UNota.h"
 
 class TKelNumEdit;
 
@@ -15,21 +16,6 @@ public:
     bool PotSalva() override;
     void SalveazaCamp(int IdElev, int IdInregistrare, const QString &AsociatCu) override;
     void Goleste() override;
-
-    // What a stored grade text holds. A number is one or two digits, optionally a "," or "."
-    // and at most two more digits; blanks may stand at both ends and next to the separator.
-    // Anything else (letters, signs, a second separator, more digits) is a text, not a grade.
-    struct TNotaCitita
-    {
-        enum TFel { Gol, Numar, Text };
-        TFel Fel = Gol;
-        qint64 ZeciMii = 0;     // ten-thousandths, for a number
-    };
-    static TNotaCitita CitesteNota(const QString &Text);
-    // The number a grade text holds, in ten-thousandths ("9,5" is 95000); 0 for anything else.
-    static qint64 TextInNota(const QString &Text);
-    // A number from 5 to 10: exactly the texts whose TextInNota lies in 50000..100000.
-    static bool EsteNotaValida(const QString &Text);
 
     static const int LungimeMaxima = 64;
     TKelNumEdit *KelNumEdit1 = nullptr;

@@ -1,4 +1,5 @@
 #include "UEditorGenericNotaSauCalificativ.h"
+#include "UNota.h"
 #include "UEditorCampCalificativ.h"
 #include "UEditorCampNota.h"
 
@@ -9,6 +10,6 @@ TEditorGenericNotaSauCalificativ::TEditorGenericNotaSauCalificativ(QWidget *Owne
 bool TEditorGenericNotaSauCalificativ::PotSalva()
 {
     const QString t = RzEdit1->text();
-    return t.trimmed().isEmpty() || TEditorCampNota::EsteNotaValida(t) || TEditorCampCalificativ::EsteCalificativCunoscut(t)
+    return t.trimmed().isEmpty() || EsteNotaValida(t) || EsteCalificativCunoscut(t)
            || TEditorCampCalificativ::ConfirmaNecunoscut(t, true);
 }

@@ -1,3 +1,4 @@
+#include "UNota.h"
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "TTastatura.h"
@@ -427,8 +428,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(qint64, nota);
         QFETCH(bool, valida);
-        QCOMPARE(TEditorCampNota::TextInNota(text), nota);
-        QCOMPARE(TEditorCampNota::EsteNotaValida(text), valida);
+        QCOMPARE(TextInNota(text), nota);
+        QCOMPARE(EsteNotaValida(text), valida);
         QCOMPARE(valida, nota >= 50000 && nota <= 100000);
     }
 
