@@ -47,44 +47,36 @@ double TMasuratoare::Compara(const QString &nume, const std::function<void()> &p
                              const std::function<void()> &pregatire,
                              const std::function<void()> &pregatirePodea) const
 {
-    if (!Masoara(nume))
-        return 0;
+    return Masoara(nume) ? Scrie(nume, pas, podea, pregatire, pregatirePodea, [tintaMs](double m, double) {
+        return std::pair(QStringLiteral("target < %1 ms").arg(tintaMs, 0, 'f', 0), m < tintaMs);
+    }) : 0;
+}
+
+double TMasuratoare::ComparaRaport(const QString &nume, const std::function<void()> &pas,
+                                   const std::function<void()> &podea, double tintaRaport) const
+{
+    return Masoara(nume) ? Scrie(nume, pas, podea, {}, {}, [tintaRaport](double m, double p) {
+        return std::pair(QStringLiteral("target ratio < %1").arg(tintaRaport, 0, 'f', 1), p > 0 && m / p < tintaRaport);
+    }) : 0;
+}
+
+double TMasuratoare::Scrie(const QString &nume, const std::function<void()> &pas, const std::function<void()> &podea,
+                           const std::function<void()> &pregatire, const std::function<void()> &pregatirePodea,
+                           const std::function<std::pair<QString, bool>(double, double)> &tinta) const
+{
     const double m = Mediana(pas, pregatire);
     const double cm = m_cpu;
     const double p = Mediana(podea, pregatirePodea);
     const double cp = m_cpu;
-    QTextStream(stdout) << QStringLiteral("%1  median %2 ms  floor %3 ms  ratio %4  (cpu %5 / %6 ms)  target < %7 ms  %8\n")
+    const auto [ce, atinsa] = tinta(m, p);
+    QTextStream(stdout) << QStringLiteral("%1  median %2 ms  floor %3 ms  ratio %4  (cpu %5 / %6 ms)  %7  %8\n")
                                .arg(nume, -36)
                                .arg(m, 9, 'f', 2)
                                .arg(p, 9, 'f', 2)
                                .arg(p > 0 ? m / p : 0.0, 6, 'f', 2)
                                .arg(cm, 0, 'f', 1)
                                .arg(cp, 0, 'f', 1)
-                               .arg(tintaMs, 0, 'f', 0)
-                               .arg(m < tintaMs ? QStringLiteral("ok") : QStringLiteral("OVER"));
-    std::fflush(stdout);
-    return m;
-}
-
-double TMasuratoare::ComparaRaport(const QString &nume, const std::function<void()> &pas,
-                                   const std::function<void()> &podea, double tintaRaport) const
-{
-    if (!Masoara(nume))
-        return 0;
-    const double m = Mediana(pas);
-    const double cm = m_cpu;
-    const double p = Mediana(podea);
-    const double cp = m_cpu;
-    const double raport = p > 0 ? m / p : 0.0;
-    QTextStream(stdout) << QStringLiteral("%1  median %2 ms  floor %3 ms  ratio %4  (cpu %5 / %6 ms)  target ratio < %7  %8\n")
-                               .arg(nume, -36)
-                               .arg(m, 9, 'f', 2)
-                               .arg(p, 9, 'f', 2)
-                               .arg(raport, 6, 'f', 2)
-                               .arg(cm, 0, 'f', 1)
-                               .arg(cp, 0, 'f', 1)
-                               .arg(tintaRaport, 0, 'f', 1)
-                               .arg(raport < tintaRaport ? QStringLiteral("ok") : QStringLiteral("OVER"));
+                               .arg(ce, atinsa ? QStringLiteral("ok") : QStringLiteral("OVER"));
     std::fflush(stdout);
     return m;
 }

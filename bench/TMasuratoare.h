@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <utility>
 
 // Runs a step several times and prints its median next to the median of its floor
 // (the same data read set-based), so each figure is also a ratio measured in one run.
@@ -27,6 +28,11 @@ public:
                      const std::function<void()> &pregatire = {}) const;
 
 private:
+    // A step against its floor, printed with the target tinta(median, floor) names and whether it is met.
+    double Scrie(const QString &nume, const std::function<void()> &pas, const std::function<void()> &podea,
+                 const std::function<void()> &pregatire, const std::function<void()> &pregatirePodea,
+                 const std::function<std::pair<QString, bool>(double, double)> &tinta) const;
+
     int m_rulari;
     QString m_doar;
     mutable double m_cpu = 0;   // CPU-time median of the last Mediana

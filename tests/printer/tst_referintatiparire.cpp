@@ -21,6 +21,17 @@ class TstReferintaTiparire : public QObject
 {
     Q_OBJECT
 
+    // The reference class in a database of its own, with the reference calibration.
+    static void Pregateste(TBazaTest &b)
+    {
+        b.CopiazaDocumentele();
+        b.Porneste();
+        InregistreazaDocumentele();
+        TListaParticularizareTextArea::Uita();
+        EleviReferinta::Scrie(b);
+        EleviReferinta::Calibreaza();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -31,12 +42,7 @@ private Q_SLOTS:
     void tiparitCaInainte()
     {
         TBazaTest b;
-        b.CopiazaDocumentele();
-        b.Porneste();
-        InregistreazaDocumentele();
-        TListaParticularizareTextArea::Uita();
-        EleviReferinta::Scrie(b);
-        EleviReferinta::Calibreaza();
+        Pregateste(b);
         QList<int> elevi;
         for (int i = 1; i <= EleviReferinta::Numar; ++i)
             elevi << i;
@@ -81,12 +87,7 @@ private Q_SLOTS:
     void probaInCasute()
     {
         TBazaTest b;
-        b.CopiazaDocumentele();
-        b.Porneste();
-        InregistreazaDocumentele();
-        TListaParticularizareTextArea::Uita();
-        EleviReferinta::Scrie(b);
-        EleviReferinta::Calibreaza();
+        Pregateste(b);
         const TAllStuffReg reg(TAllStuffReg::DoarCitire);
         int verificate = 0;
         for (const QString &cod : {QStringLiteral("zez"), QStringLiteral("calificare")}) {
