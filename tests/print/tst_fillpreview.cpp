@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -272,6 +274,39 @@ private Q_SLOTS:
         }
         QVERIFY(verificate > 6);
         QVERIFY(micsorate > 0);
+    }
+
+    // On a 1366x768 screen the preview opens on the whole page; the zoom and the scroll a user chose
+    // stay where they were when a correction fills the window again.
+    void intreagaSiCorectura()
+    {
+        const std::unique_ptr<TTemplate> w = Previzualizare(QStringLiteral("calificare"));
+        FillPreview(w.get(), 1);
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 728 - 30);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        auto *scroll = qobject_cast<QScrollArea *>(w->PC->currentWidget());
+        TFormularDePrintat *s = w->SuprafataActiva();
+        QVERIFY(scroll && s);
+        QVERIFY2(s->width() <= scroll->viewport()->width() && s->height() <= scroll->viewport()->height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(s->width()).arg(s->height())
+                                .arg(scroll->viewport()->width()).arg(scroll->viewport()->height())));
+        QVERIFY(s->width() > scroll->viewport()->width() * 0.8 || s->height() > scroll->viewport()->height() * 0.8);
+        QTest::mouseClick(w->Mareste, Qt::LeftButton);
+        QTest::mouseClick(w->Mareste, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 3);
+        const double zoom = s->Zoom();
+        const QPoint loc(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+        QVERIFY2(loc.y() > 0, qPrintable(QString::number(scroll->verticalScrollBar()->maximum())));
+        // What the field information dialog does after a correction.
+        w->Umple(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(s->Zoom(), zoom);
+        QCOMPARE(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()), loc);
     }
 
     void zoom()
