@@ -1,4 +1,5 @@
 #include "UEditorTextFormular.h"
+#include "ULipireUnRand.h"
 #include "FontFormular.h"
 #include "QFormularTextArea.h"
 #include "TemplateForm.h"
@@ -157,6 +158,7 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
                            redefinire));
     TextRedefinit = new QLineEdit(redefinire);
     TextRedefinit->setObjectName(QStringLiteral("TextRedefinit"));
+    LipirePeUnRand(TextRedefinit);
     lr->addWidget(TextRedefinit);
     lr->addWidget(Eticheta(QStringLiteral("Atentie"), redefinire, true));
     lr->addWidget(Eticheta(QStringLiteral("Textul definit aici manual o sa apara pe absolut toate diplomele, indiferent de "

@@ -1,4 +1,5 @@
 #include "UEditorCampEdit.h"
+#include "ULipireUnRand.h"
 
 #include <QLineEdit>
 
@@ -6,6 +7,7 @@ TEditorCampEdit::TEditorCampEdit(QWidget *Owner) : TEditorGeneric(Owner)
 {
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    LipirePeUnRand(RzEdit1);
     PuneControl(RzEdit1);
 }
 

@@ -1,4 +1,5 @@
 #include "UEditorCampText.h"
+#include "ULipireUnRand.h"
 #include "UDm.h"
 #include "URutineComune.h"
 
@@ -24,6 +25,7 @@ TEditorCampText::TEditorCampText(QWidget *Owner) : TEditorGeneric(Owner)
     m_completare->setCompletionMode(QCompleter::PopupCompletion);
     m_completare->setCaseSensitivity(Qt::CaseInsensitive);
     RzComboBox1->setCompleter(m_completare);
+    LipirePeUnRand(RzComboBox1);
     PuneControl(RzComboBox1);
 
     QLineEdit *linie = RzComboBox1->lineEdit();

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void textHelpers();
     void searchWithoutDiacritics_data();
     void searchWithoutDiacritics();
+    void pasteOnOneLine_data();
+    void pasteOnOneLine();
     void romanianOrder();
     void normalizePath_data();
     void normalizePath();
@@ -155,6 +157,38 @@ void TTestRutineComune::searchWithoutDiacritics_data()
                                        << true;
     QTest::newRow("decomposed typed") << QStringLiteral("Ștefan Bălan") << QString::fromUtf16(u"s\u0327tefan ba\u0306lan")
                                       << true;
+    // Schools of the Hungarian and German minorities write their own letters.
+    QTest::newRow("hungarian acute") << QStringLiteral("Bálint Éva") << QStringLiteral("balint") << true;
+    QTest::newRow("hungarian double acute") << QStringLiteral("Kőrösi Ödön") << QStringLiteral("korosi odon") << true;
+    QTest::newRow("german umlaut") << QStringLiteral("Müller Jürgen") << QStringLiteral("muller") << true;
+    QTest::newRow("german sharp s") << QStringLiteral("Strauß Anna") << QStringLiteral("STRAUSS") << true;
+    QTest::newRow("umlaut typed, plain stored") << QStringLiteral("Muller Hans") << QStringLiteral("Müller") << true;
+    QTest::newRow("polish stroke") << QStringLiteral("Łukasz Wałęsa") << QStringLiteral("lukasz walesa") << true;
+    QTest::newRow("a marked letter is not another letter") << QStringLiteral("Bálint") << QStringLiteral("bolint")
+                                                           << false;
+}
+
+void TTestRutineComune::pasteOnOneLine_data()
+{
+    QTest::addColumn<QString>("lipit");
+    QTest::addColumn<QString>("rand");
+    QTest::newRow("tab between cells") << QStringLiteral("Popa\tMaria") << QStringLiteral("Popa Maria");
+    QTest::newRow("windows line break") << QStringLiteral("Popa\r\nMaria") << QStringLiteral("Popa Maria");
+    QTest::newRow("breaks and blanks run together")
+        << QStringLiteral("Popa \n\n\t Maria") << QStringLiteral("Popa Maria");
+    QTest::newRow("a spreadsheet cell's trailing break") << QStringLiteral("Popa Maria\r\n") << QStringLiteral("Popa Maria");
+    QTest::newRow("leading break") << QStringLiteral("\nPopa") << QStringLiteral("Popa");
+    QTest::newRow("unicode line separator") << QString::fromUtf16(u"Popa\u2028Maria") << QStringLiteral("Popa Maria");
+    QTest::newRow("other control characters go") << QStringLiteral("Po\x01pa\x7f") << QStringLiteral("Popa");
+    QTest::newRow("inner blanks kept") << QStringLiteral("Popa  Maria") << QStringLiteral("Popa  Maria");
+    QTest::newRow("diacritics kept") << QStringLiteral("Ștefan\tȚurcanu") << QStringLiteral("Ștefan Țurcanu");
+}
+
+void TTestRutineComune::pasteOnOneLine()
+{
+    QFETCH(QString, lipit);
+    QFETCH(QString, rand);
+    QCOMPARE(TextPeUnRand(lipit), rand);
 }
 
 void TTestRutineComune::searchWithoutDiacritics()
