@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QSettings>
@@ -39,7 +40,13 @@ public:
         fereastra->installEventFilter(this);
     }
 
-    static TPlasareLaAfisare *A(QWidget *fereastra) { return fereastra->findChild<TPlasareLaAfisare *>({}, Qt::FindDirectChildrenOnly); }
+    static TPlasareLaAfisare *A(QWidget *fereastra)
+    {
+        for (QObject *o : fereastra->children())
+            if (auto *p = dynamic_cast<TPlasareLaAfisare *>(o))
+                return p;
+        return nullptr;
+    }
 
     bool m_memoreaza;
     QString m_cheie;
@@ -69,6 +76,7 @@ public:
                 const QRect r(loc + QPoint(rama.left(), rama.top()), m);
                 if (InZonaDeLucru(r, rama, zone)) {
                     f->resize(m);
+                    IntregesteEtichetele(f, zona.size().shrunkBy(rama));
                     f->move(loc);
                     return;
                 }
@@ -76,7 +84,42 @@ public:
             }
         }
         f->resize(marime);
+        marime = IntregesteEtichetele(f, zona.size().shrunkBy(rama));
         f->move(PozitieCentrata(zona, marime.grownBy(rama)));
+    }
+
+    // A wrapped text whose layout gave it less height than it needs at its width gets that
+    // height, and the window grows with it (within the work area).
+    static QSize IntregesteEtichetele(QWidget *f, const QSize &loc)
+    {
+        const char *const crescuta = "certavoInaltimeText";
+        const QList<QLabel *> etichete = f->findChildren<QLabel *>();
+        for (QLabel *l : etichete)
+            if (l->property(crescuta).toBool()) {
+                l->setMinimumHeight(0);
+                l->setProperty(crescuta, false);
+            }
+        for (int pas = 0; pas < 4; ++pas) {
+            if (QLayout *l = f->layout())
+                l->activate();
+            bool crescut = false;
+            for (QLabel *l : etichete) {
+                if (!l->wordWrap() || l->text().isEmpty() || !l->isVisibleTo(f))
+                    continue;
+                const int h = l->heightForWidth(l->width());
+                if (h > l->height()) {
+                    l->setMinimumHeight(h);
+                    l->setProperty(crescuta, true);
+                    crescut = true;
+                }
+            }
+            if (!crescut)
+                break;
+            if (QLayout *l = f->layout())
+                l->invalidate();
+            f->resize(f->size().expandedTo(f->minimumSizeHint()).boundedTo(loc));
+        }
+        return f->size();
     }
 
     void Memoreaza()
@@ -95,7 +138,8 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
         if (obj == m_fereastra) {
-            if (ev->type() == QEvent::Show && !m_plasata) {
+            // Every showing: a window shown again may have other texts (a reused prompt).
+            if (ev->type() == QEvent::Show && !ev->spontaneous()) {
                 m_plasata = true;
                 Plaseaza();
             } else if (ev->type() == QEvent::Hide && m_plasata) {

@@ -32,7 +32,7 @@ QMargins RamaFereastra(const QWidget *form);
 bool InZonaDeLucru(const QRect &geometrie, const QMargins &rama, const QList<QRect> &zone);
 
 // Both act on the monitor under the mouse cursor (the primary one when none is).
-// CentreazaForm centres now and again when the window is first shown, sized then by
+// CentreazaForm centres now and again each time the window is shown, sized then by
 // MarimePotrivita (its layout knows its real size only then).
 void CentreazaForm(QWidget *form);
 void CentreazaSiRedimensioneazaForm(QWidget *form);

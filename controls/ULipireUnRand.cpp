@@ -70,10 +70,21 @@ protected:
 
 void LipirePeUnRand(QLineEdit *Linie)
 {
-    if (!Linie || Linie->findChild<TLipireDinTastatura *>({}, Qt::FindDirectChildrenOnly))
+    if (!Linie)
         return;
+    for (QObject *o : Linie->children())
+        if (dynamic_cast<TLipireDinTastatura *>(o))
+            return;
     Linie->setValidator(new TValidatorUnRand(Linie, Linie->validator()));
     Linie->installEventFilter(new TLipireDinTastatura(Linie));
+}
+
+void TextIncarcat(QLineEdit *Linie, const QString &Text)
+{
+    const QValidator *v = Linie->validator();
+    Linie->setValidator(nullptr);
+    Linie->setText(Text);
+    Linie->setValidator(v);
 }
 
 void LipirePeUnRand(QComboBox *Combo)

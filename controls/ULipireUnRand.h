@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 
@@ -10,3 +12,6 @@ class QLineEdit;
 void LipirePeUnRand(QLineEdit *Linie);
 // The same for the edit line of an editable drop-down.
 void LipirePeUnRand(QComboBox *Combo);
+// Puts a stored value in the field exactly as it is, past its validator: the cleaning is for
+// what the user brings, and an untouched value must be saved back unchanged (or not at all).
+void TextIncarcat(QLineEdit *Linie, const QString &Text);

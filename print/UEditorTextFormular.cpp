@@ -282,7 +282,7 @@ void ArataInformatiiCamp(TFormularTextArea *arie)
         dlg.ListaFete->setCurrentFont(QFont(rec->FontSpecificat));
     }
     dlg.MemoSursa->setPlainText(arie->SursaText().join(QLatin1Char('\n')));
-    dlg.TextRedefinit->setText(rec->TextRedefinit);
+    TextIncarcat(dlg.TextRedefinit, rec->TextRedefinit);
     TEditorTextFormular::AlegeOptiunea(dlg.Aliniere, rec->Aliniere);
     TEditorTextFormular::AlegeOptiunea(dlg.Orizontala, rec->PozitieOrizontala);
     TEditorTextFormular::AlegeOptiunea(dlg.Verticala, rec->PozitieVerticala);

@@ -15,7 +15,9 @@ TDialogInregistrare::TDialogInregistrare(QWidget *owner, int latimePanou, const 
 {
     auto *dreapta = new QWidget(this);
     dreapta->setObjectName(QStringLiteral("RzPanel1"));
-    dreapta->setFixedWidth(latimePanou);
+    // At least the designed width; wider when a larger font needs it for the texts in it.
+    dreapta->setMinimumWidth(latimePanou);
+    dreapta->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Ok"), dreapta);
     RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Renunt"), dreapta);
     // Enter is never a press of whichever button happens to be the default.

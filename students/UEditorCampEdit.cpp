@@ -17,7 +17,7 @@ void TEditorCampEdit::IncarcaCamp(const QString &CodFormular, const QString &Cod
     TEditorGeneric::IncarcaCamp(CodFormular, CodPagina, CodCamp, AsociatCu, IdElev, IdInregistrare);
     const QString v = CitesteTextul(AsociatCu, IdElev, IdInregistrare);
     if (!v.isNull())
-        RzEdit1->setText(v);
+        TextIncarcat(RzEdit1, v);
     MemoreazaIncarcarea();
 }
 

@@ -113,7 +113,7 @@ void TEditorCampText::IncarcaCamp(const QString &CodFormular, const QString &Cod
     RzComboBox1->addItems(sugestii);
     RzComboBox1->setCurrentIndex(-1);
     const QString v = CitesteTextul(AsociatCu, IdElev, IdInregistrare);
-    RzComboBox1->setEditText(v.isNull() ? QString() : v);
+    TextIncarcat(RzComboBox1->lineEdit(), v.isNull() ? QString() : v);
     RzComboBox1->lineEdit()->deselect();
     RzComboBox1->lineEdit()->setCursorPosition(RzComboBox1->currentText().size());
     MemoreazaIncarcarea();
