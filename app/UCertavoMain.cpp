@@ -81,6 +81,9 @@ void TCertavoMain::Configurarescoala1Click()
     dlg.Tabel = QStringLiteral("SCOALA");
     dlg.Reincarca();
     UI::Modal(&dlg);
+    // The list names every student's school.
+    if (dlg.Schimbat)
+        Lista->Reincarca();
 }
 void TCertavoMain::Configurarenota1Click()
 {
