@@ -271,7 +271,7 @@ void TListaElevi::Reincarca()
         const TUltimeleTiparite tiparite = UltimeleTiparite();
         Linii.reserve(elevi.size());
         for (int id : elevi) {
-            TLinieElev l{id, DM->ParseExp(expresie, id, -1), {}, {}, {}};
+            TLinieElev l{id, NumeDinExpresie(expresie, id), {}, {}, {}};
             QStringList nume;
             for (const auto &c : campuriNume)
                 nume << DM->CitesteValoare(c[0], c[1], c[2], id, -1);
@@ -451,12 +451,16 @@ void TListaElevi::RzBitBtn2Click()
 
 QString TListaElevi::IntrebareStergere(const TListaLiniiElevi &elevi)
 {
+    // A student with nothing typed yet still shows as a line of the question.
+    const auto nume = [](const TLinieElev &e) {
+        return e.Nume.isEmpty() ? QStringLiteral("un elev fara nume si CNP") : e.Nume;
+    };
     if (elevi.size() == 1)
-        return QStringLiteral("Doriti sa stergeti elevul: ") + elevi.front().Nume;
+        return QStringLiteral("Doriti sa stergeti elevul: ") + nume(elevi.front());
     const size_t numiti = 3;
     QString t = QStringLiteral("Doriti sa stergeti cei %1 elevi selectati?").arg(elevi.size());
     for (size_t i = 0; i < elevi.size() && i < numiti; ++i)
-        t += QLatin1Char('\n') + elevi[i].Nume;
+        t += QLatin1Char('\n') + nume(elevi[i]);
     if (elevi.size() > numiti)
         t += QStringLiteral("\n... si inca %1").arg(elevi.size() - numiti);
     return t;
