@@ -1,9 +1,11 @@
 #include "UPrompter.h"
+#include "UFisierSalvat.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,6 +46,19 @@ public:
         return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, tipAles);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
+    int Alege(const QString &text, const QStringList &butoane) override
+    {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::NoButton, Parinte());
+        QList<QAbstractButton *> b;
+        for (const QString &t : butoane)
+            b << box.addButton(t, QMessageBox::AcceptRole);
+        if (!b.isEmpty()) {
+            box.setEscapeButton(b.last());
+            box.setDefaultButton(static_cast<QPushButton *>(b.last()));
+        }
+        box.exec();
+        return int(b.indexOf(box.clickedButton()));
+    }
 };
 
 } // namespace
@@ -96,12 +111,28 @@ bool Confirma(const QString &text) { return Curent()->Confirma(text); }
 bool ConfirmaImplicitNu(const QString &text) { return Curent()->ConfirmaImplicitNu(text); }
 QString FisierDeDeschis(const QString &titlu, const QString &filtru) { return Curent()->FisierDeDeschis(titlu, filtru); }
 int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
+int Alege(const QString &text, const QStringList &butoane) { return Curent()->Alege(text, butoane); }
+
+QString TipFiltru(const QString &filtru)
+{
+    static const QRegularExpression model(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = model.match(filtru);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
 
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie)
 {
+    const QString tip = TipFiltru(filtru);
+    QString propus = sugestie;
+    if (QFileInfo(sugestie).fileName() == sugestie)
+        propus = QDir(DosarPentruSalvare(tip)).filePath(sugestie);
     // A name without extension: the chosen type's (the save dialog gave it), else the first type's.
-    const QString fisier = Curent()->FisierDeSalvat(titlu, filtru, sugestie);
-    return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, filtru.section(QStringLiteral(";;"), 0, 0));
+    QString fisier = Curent()->FisierDeSalvat(titlu, filtru, propus);
+    if (fisier.isEmpty())
+        return fisier;
+    fisier = CuExtensiaTipului(fisier, filtru.section(QStringLiteral(";;"), 0, 0));
+    MemoreazaDosarul(fisier, tip);
+    return fisier;
 }
 
 } // namespace UI

@@ -1,4 +1,5 @@
 #include "UListaElevi.h"
+#include "UFisierSalvat.h"
 #include "UAdaugaElev.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
@@ -506,9 +507,11 @@ void TListaElevi::RzBitBtn7Click() { ComandaSelectati(RegistruTipariri, false); 
 
 void TListaElevi::RzBitBtn6Click()
 {
-    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta lista"), FiltruTabel, QStringLiteral("elevi.xlsx"));
+    const QString fisier = UI::FisierDeSalvat(
+        QStringLiteral("Exporta lista"), FiltruTabel,
+        NumeFisierPropus({QStringLiteral("Lista elevilor"), QDate::currentDate().toString(Qt::ISODate)}, QStringLiteral("xlsx")));
     if (fisier.isEmpty())
         return;
     if (IncearcaSiArata([&fisier] { ExportaLista(fisier); }))
-        UI::Mesaj(QStringLiteral("Lista elevilor a fost scrisa in %1.").arg(QDir::toNativeSeparators(fisier)));
+        AnuntaFisierSalvat(QStringLiteral("Lista elevilor"), fisier);
 }

@@ -1,4 +1,5 @@
 #include "URutineComune.h"
+#include "UFisierSalvat.h"
 
 #include <QDir>
 #include <QtTest>
@@ -18,6 +19,9 @@ private Q_SLOTS:
     void textHelpers();
     void searchWithoutDiacritics_data();
     void searchWithoutDiacritics();
+    void proposedFileName_data();
+    void proposedFileName();
+    void classSummary();
     void pasteOnOneLine_data();
     void pasteOnOneLine();
     void romanianOrder();
@@ -166,6 +170,38 @@ void TTestRutineComune::searchWithoutDiacritics_data()
     QTest::newRow("polish stroke") << QStringLiteral("Łukasz Wałęsa") << QStringLiteral("lukasz walesa") << true;
     QTest::newRow("a marked letter is not another letter") << QStringLiteral("Bálint") << QStringLiteral("bolint")
                                                            << false;
+}
+
+void TTestRutineComune::proposedFileName_data()
+{
+    QTest::addColumn<QStringList>("parti");
+    QTest::addColumn<QString>("nume");
+    QTest::newRow("document and student") << QStringList{"Certificat calificare", "Popa Maria"}
+                                          << "Certificat calificare - Popa Maria.pdf";
+    QTest::newRow("with the date") << QStringList{"Certificat de absolvire", "Clasa a XII-a B", "2026-06-30"}
+                                   << "Certificat de absolvire - Clasa a XII-a B - 2026-06-30.pdf";
+    QTest::newRow("empty parts left out") << QStringList{"Certificat calificare", "", " "} << "Certificat calificare.pdf";
+    QTest::newRow("characters a name cannot hold") << QStringList{"Certificat", "Pop/Ion: \"Ana\"?"}
+                                                   << "Certificat - Pop Ion Ana.pdf";
+    QTest::newRow("diacritics kept") << QStringList{"Certificat", "Ştefănescu Ţîru"} << "Certificat - Ştefănescu Ţîru.pdf";
+    QTest::newRow("no dot at the ends") << QStringList{"..Certificat.", "Pop."} << "Certificat - Pop.pdf";
+    QTest::newRow("nothing") << QStringList{} << "Document.pdf";
+}
+
+void TTestRutineComune::proposedFileName()
+{
+    QFETCH(QStringList, parti);
+    QFETCH(QString, nume);
+    QCOMPARE(NumeFisierPropus(parti, QStringLiteral("pdf")), nume);
+}
+
+void TTestRutineComune::classSummary()
+{
+    QCOMPARE(RezumatLot(1, {}), QStringLiteral("S-a scris o pagina."));
+    const QString r = RezumatLot(24, {"Pop Ion", "Ana Maria", "A", "B", "C", "D", "E"}, QStringLiteral("/tmp/x/clasa.pdf"));
+    QVERIFY(r.startsWith(QStringLiteral("S-au scris 24 pagini.\n7 elevi nu au fost tipariti:\n  Pop Ion\n  Ana Maria")));
+    QVERIFY(r.contains(QStringLiteral("... si inca 2")));
+    QVERIFY(r.endsWith(QDir::toNativeSeparators(QStringLiteral("/tmp/x/clasa.pdf"))));
 }
 
 void TTestRutineComune::pasteOnOneLine_data()
