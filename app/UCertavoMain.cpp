@@ -73,6 +73,8 @@ void TCertavoMain::Configurarediploma1Click()
 {
     TConfigurareDiploma dlg(this);
     UI::Modal(&dlg);
+    if (dlg.Schimbat)
+        Lista->Reincarca();
 }
 void TCertavoMain::Configurarescoala1Click()
 {
