@@ -1,5 +1,6 @@
 #include "UListaElevi.h"
 #include "UFisierSalvat.h"
+#include "USetariUtilizator.h"
 #include "UAdaugaElev.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,8 @@
 #include <numeric>
 
 namespace {
+// Where the list keeps its column widths and sort order.
+const QString CheieSetari = QStringLiteral("ListaElevi");
 QFrame *Panou(const char *nume, QWidget *parinte)
 {
     auto *p = new QFrame(parinte);
@@ -184,6 +188,28 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
         VT->header()->resizeSection(i, 150);
     VT->headerItem()->setToolTip(ColNume, QStringLiteral("Clic pe capul unei coloane sorteaza lista dupa ea; inca un clic "
                                                          "inverseaza ordinea."));
+    // The widths and the order the user chose last time, when the columns are still the same.
+    {
+        const std::unique_ptr<QSettings> s = SetariUtilizator(CheieSetari);
+        const QStringList latimi = s->value(QStringLiteral("Latimi")).toStringList();
+        if (latimi.size() == antet.size())
+            for (int i = 0; i < latimi.size(); ++i)
+                if (const int l = latimi[i].toInt(); l > 0)
+                    VT->header()->resizeSection(i, std::min(l, 2000));
+        const int coloana = s->value(QStringLiteral("Sortare"), -1).toInt();
+        if (coloana >= 0 && coloana < antet.size()) {
+            m_sortare = coloana;
+            m_ordine = s->value(QStringLiteral("Descrescator")).toBool() ? Qt::DescendingOrder : Qt::AscendingOrder;
+            VT->header()->setSortIndicatorShown(true);
+            VT->header()->setSortIndicator(m_sortare, m_ordine);
+        }
+    }
+    connect(VT->header(), &QHeaderView::sectionResized, this, [this] {
+        QStringList latimi;
+        for (int i = 0; i < VT->header()->count(); ++i)
+            latimi << QString::number(VT->header()->sectionSize(i));
+        SetariUtilizator(CheieSetari)->setValue(QStringLiteral("Latimi"), latimi);
+    });
 }
 
 void TListaElevi::FaButoane()
@@ -344,6 +370,9 @@ void TListaElevi::Sorteaza(int coloana, Qt::SortOrder ordine)
     VT->header()->setSortIndicatorShown(coloana >= 0);
     if (coloana >= 0)
         VT->header()->setSortIndicator(coloana, ordine);
+    const std::unique_ptr<QSettings> s = SetariUtilizator(CheieSetari);
+    s->setValue(QStringLiteral("Sortare"), coloana);
+    s->setValue(QStringLiteral("Descrescator"), ordine == Qt::DescendingOrder);
     Filtreaza();
 }
 

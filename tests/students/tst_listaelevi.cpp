@@ -519,6 +519,24 @@ private Q_SLOTS:
         QCOMPARE(Selectati(l), QList<int>{1});
     }
 
+    // The order and the column widths chosen are there again at the next start.
+    void remembersSortAndWidths()
+    {
+        {
+            TListaElevi l;
+            l.Reincarca();
+            l.VT->header()->sectionClicked(TListaElevi::ColNume);
+            l.VT->header()->resizeSection(TListaElevi::ColCnp, 177);
+            QCOMPARE(Randuri(l), (QStringList{"", "Ionescu ABC", "Pop Ion abc"}));
+        }
+        TListaElevi l;
+        l.Reincarca();
+        QCOMPARE(Randuri(l), (QStringList{"", "Ionescu ABC", "Pop Ion abc"}));
+        QCOMPARE(l.VT->header()->sortIndicatorSection(), int(TListaElevi::ColNume));
+        QCOMPARE(l.VT->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(l.VT->header()->sectionSize(TListaElevi::ColCnp), 177);
+    }
+
     // A click on a column's header sorts by it in Romanian order (a second click turns it round);
     // the sort and the selection stay through a reload, and a new student takes its place.
     void sortByColumns()
