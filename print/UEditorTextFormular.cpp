@@ -288,7 +288,7 @@ void ArataInformatiiCamp(TFormularTextArea *arie)
     TEditorTextFormular::AlegeOptiunea(dlg.Verticala, rec->PozitieVerticala);
     int ales = -1;
     for (TFontFormular *f : arie->window()->findChildren<TFontFormular *>()) {
-        dlg.ListaFonturi->addItem(f->DescrierePentruEditor().isEmpty() ? f->objectName() : f->DescrierePentruEditor());
+        dlg.ListaFonturi->addItem(f->NumeAfisat());
         if (f == arie->Font() || f == rec->FontRezolvat)
             ales = int(dlg.Fonturi.size());
         dlg.Fonturi << f;
