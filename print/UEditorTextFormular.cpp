@@ -1,5 +1,6 @@
 #include "UEditorTextFormular.h"
 #include "ULipireUnRand.h"
+#include "UTastaEnter.h"
 #include "FontFormular.h"
 #include "QFormularTextArea.h"
 #include "TemplateForm.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -205,7 +207,6 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
     PC->addTab(asezare, QStringLiteral("Asezare in pagina"));
 
     Ok = ButonComanda(QStringLiteral("Ok"), QStringLiteral("Ok"), this);
-    Ok->setDefault(true);
     Renunt = ButonComanda(QStringLiteral("Renunt"), QStringLiteral("Renunt"), this);
     connect(Ok, &QPushButton::clicked, this, &TEditorTextFormular::OkClick);
     connect(Renunt, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
@@ -216,7 +217,15 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
     auto *l = new QVBoxLayout(this);
     l->addWidget(PC, 1);
     l->addLayout(butoane);
+    FaraButonImplicit(this);
     CentreazaForm(this);
+}
+
+void TEditorTextFormular::keyPressEvent(QKeyEvent *e)
+{
+    // The same Enter as in the record editor: it moves on, Ctrl+Enter is "Ok".
+    if (!TastaEnter(this, e, Ok))
+        QDialog::keyPressEvent(e);
 }
 
 void TEditorTextFormular::PuneEditorul(TEditorGeneric *editor, const QString &eticheta)

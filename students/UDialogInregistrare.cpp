@@ -4,6 +4,7 @@
 #include "UDm.h"
 #include "UEditorGenericComplex.h"
 #include "UPrompter.h"
+#include "UTastaEnter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -89,18 +90,7 @@ void TDialogInregistrare::reject()
 
 void TDialogInregistrare::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-        return QDialog::keyPressEvent(e);   // Escape: reject()
-    if (e->modifiers() & Qt::ControlModifier) {
-        RzBitBtn1->click();
-        return;
-    }
     // Enter walks on as Tab does, through the record editor's order of the fields.
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus)) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(focus, &tab);
-    } else {
-        focusNextChild();
-    }
+    if (!TastaEnter(this, e, RzBitBtn1))
+        QDialog::keyPressEvent(e);   // Escape: reject()
 }
