@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace UI {
 namespace {
@@ -94,6 +95,13 @@ std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu
     box->button(QMessageBox::No)->setText(QStringLiteral("Nu"));
     box->setDefaultButton(implicitNu ? QMessageBox::No : QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
+    // Enter presses the button that has the focus: the default one gets it when the box shows
+    // (a window manager may give it to the first button), and where "Nu" is the default an
+    // Enter never answers "Da" (Space on "Da" still does).
+    auto *implicit = static_cast<QPushButton *>(box->button(implicitNu ? QMessageBox::No : QMessageBox::Yes));
+    if (implicitNu)
+        static_cast<QPushButton *>(box->button(QMessageBox::Yes))->setAutoDefault(false);
+    QTimer::singleShot(0, implicit, [implicit] { implicit->setFocus(Qt::OtherFocusReason); });
     return box;
 }
 
