@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +88,36 @@ TPrompter *Curent() { return g_prompter ? g_prompter : Implicit(); }
 
 } // namespace
 
+namespace {
+// Enter on "Da" (where "Nu" is the default) answers "Nu"; the box, once active, has its focus
+// on the default button, whichever one the window manager focused.
+class TEnterPeImplicit : public QObject
+{
+public:
+    TEnterPeImplicit(QObject *parinte, QPushButton *implicit) : QObject(parinte), m_implicit(implicit) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::WindowActivate && obj == parent() && !m_focusat) {
+            m_focusat = true;
+            m_implicit->setFocus(Qt::ActiveWindowFocusReason);
+        } else if (ev->type() == QEvent::KeyPress && obj != parent()) {
+            auto *k = static_cast<QKeyEvent *>(ev);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                m_implicit->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QPushButton *m_implicit;
+    bool m_focusat = false;
+};
+} // namespace
+
 std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationName(), text,
@@ -98,9 +129,16 @@ std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu
     // Enter presses the button that has the focus: the default one gets it when the box shows
     // (a window manager may give it to the first button), and where "Nu" is the default an
     // Enter never answers "Da" (Space on "Da" still does).
+    // Some desktops press a focused button on Enter whatever the default is: the filter answers
+    // with the default there.
     auto *implicit = static_cast<QPushButton *>(box->button(implicitNu ? QMessageBox::No : QMessageBox::Yes));
-    if (implicitNu)
-        static_cast<QPushButton *>(box->button(QMessageBox::Yes))->setAutoDefault(false);
+    auto *filtru = new TEnterPeImplicit(box.get(), implicit);
+    box->installEventFilter(filtru);
+    if (implicitNu) {
+        auto *da = static_cast<QPushButton *>(box->button(QMessageBox::Yes));
+        da->setAutoDefault(false);
+        da->installEventFilter(filtru);
+    }
     QTimer::singleShot(0, implicit, [implicit] { implicit->setFocus(Qt::OtherFocusReason); });
     return box;
 }
