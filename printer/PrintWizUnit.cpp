@@ -198,6 +198,8 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
     butoane->addWidget(ButonInainte);
     butoane->addWidget(ButonRenunt);
     tot->addLayout(butoane);
+    // As in every wizard, Enter goes on to the next page: the wizard is done with the keyboard alone.
+    ButonInainte->setDefault(true);
     connect(ButonInainte, &QPushButton::clicked, this, &TPrintWiz::InainteClick);
     connect(ButonInapoi, &QPushButton::clicked, this, &TPrintWiz::InapoiClick);
     connect(ButonRenunt, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
