@@ -54,7 +54,7 @@ void MemoreazaDosarul(const QString &Fisier, const QString &Tip)
 
 QString TextFisierSalvat(const QString &Ce, const QString &Fisier)
 {
-    return QStringLiteral("%1 a fost salvat in:\n%2").arg(Ce, QDir::toNativeSeparators(QFileInfo(Fisier).absoluteFilePath()));
+    return QStringLiteral("%1 se afla acum in fisierul:\n%2").arg(Ce, QDir::toNativeSeparators(QFileInfo(Fisier).absoluteFilePath()));
 }
 
 void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier)

@@ -189,6 +189,10 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
                                                "dumneavoastra daca precizia imprimantei este suficienta pentru a "
                                                "tipari diplome."), p));
 
+    // A page's texts stay at its top, however tall the tallest page makes the wizard.
+    for (QWidget *pagina : std::as_const(m_pagini))
+        static_cast<QVBoxLayout *>(pagina->layout())->addStretch(1);
+
     auto *butoane = new QHBoxLayout;
     ButonInapoi = ButonComanda(QStringLiteral("ButonInapoi"), QStringLiteral("Inapoi"), this);
     ButonInainte = ButonComanda(QStringLiteral("ButonInainte"), QStringLiteral("Inainte"), this);
