@@ -73,11 +73,10 @@ public:
                 QList<QRect> zone;
                 for (QScreen *e : QGuiApplication::screens())
                     zone << e->availableGeometry();
-                const QRect r(loc + QPoint(rama.left(), rama.top()), m);
+                const QRect r(loc, m);
                 if (InZonaDeLucru(r, rama, zone)) {
-                    f->resize(m);
+                    f->setGeometry(r);
                     IntregesteEtichetele(f, zona.size().shrunkBy(rama));
-                    f->move(loc);
                     return;
                 }
                 marime = m;
@@ -129,7 +128,9 @@ public:
             return;
         const std::unique_ptr<QSettings> set = SetariUtilizator(QStringLiteral("Ferestre"));
         set->beginGroup(Cheie());
-        set->setValue(QStringLiteral("Pozitie"), f->pos());
+        // The window's own corner, without its frame: setGeometry puts it back exactly there,
+        // whatever frame the window manager draws.
+        set->setValue(QStringLiteral("Pozitie"), f->geometry().topLeft());
         set->setValue(QStringLiteral("Marime"), f->size());
         set->endGroup();
     }
@@ -194,7 +195,8 @@ QSize MarimePotrivita(QWidget *form, const QRect &zona, const QMargins &rama)
     // A size given by the window itself counts as long as its layout fits in it.
     QSize m = form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint();
     m = m.expandedTo(form->minimumSizeHint()).expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
-    if (!m.isValid())
+    // A window without a layout keeps the size it has.
+    if (m.isEmpty())
         m = form->size();
     m.setWidth(std::min(m.width(), loc.width()));
     // A wrapped text grows taller as the window gets narrower.
