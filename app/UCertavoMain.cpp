@@ -73,6 +73,8 @@ void TCertavoMain::Configurarediploma1Click()
 {
     TConfigurareDiploma dlg(this);
     UI::Modal(&dlg);
+    if (dlg.Schimbat)
+        Lista->Reincarca();
 }
 void TCertavoMain::Configurarescoala1Click()
 {
@@ -81,6 +83,9 @@ void TCertavoMain::Configurarescoala1Click()
     dlg.Tabel = QStringLiteral("SCOALA");
     dlg.Reincarca();
     UI::Modal(&dlg);
+    // The list names every student's school.
+    if (dlg.Schimbat)
+        Lista->Reincarca();
 }
 void TCertavoMain::Configurarenota1Click()
 {

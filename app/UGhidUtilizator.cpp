@@ -16,7 +16,8 @@ TGhidUtilizator::TGhidUtilizator(QWidget *parinte) : QDialog(parinte)
     // A window of its own that stays beside (not over) the one it explains.
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 700);
+    // Room for the guide's pages; CentreazaForm keeps it within the screen.
+    resize(900, 640);
 
     TextGhid = new QTextBrowser(this);
     TextGhid->setObjectName(QStringLiteral("TextGhid"));

@@ -1,6 +1,7 @@
 #include "ULinieComanda.h"
 #include "UAfisareErori.h"
 #include "UCampCnp.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
 #include "UCatalogDocumente.h"
@@ -110,7 +111,7 @@ QString NumeElev(int id)
     try {
         // The names are read in a pass of their own: the export's has ended.
         TCitire citire(DM->Tr);
-        return DM->ParseExp(ProfilInregistrat()->ListaCampuriElev(), id, -1);
+        return NumeDinExpresie(ProfilInregistrat()->ListaCampuriElev(), id);
     } catch (...) {
         return QStringLiteral("cu id-ul %1").arg(id);
     }

@@ -33,6 +33,9 @@ public:
     void Avertizare(const QString &t) override { Prin([&] { UI::Avertizare(t); }); }
     void Eroare(const QString &t) override { Prin([&] { UI::Eroare(t); }); }
     bool Confirma(const QString &t) override { return Prin([&] { return UI::Confirma(t); }); }
+    // Without it a question whose default is "Nu" would get the default "Da" of Confirma.
+    bool ConfirmaImplicitNu(const QString &t) override { return Prin([&] { return UI::ConfirmaImplicitNu(t); }); }
+    int Alege(const QString &t, const QStringList &b) override { return Prin([&] { return UI::Alege(t, b); }); }
     QString FisierDeDeschis(const QString &titlu, const QString &filtru) override
     {
         return Prin([&] { return UI::FisierDeDeschis(titlu, filtru); });

@@ -1,12 +1,16 @@
 #include "UPrompter.h"
+#include "UFisierSalvat.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace UI {
 namespace {
@@ -44,6 +48,19 @@ public:
         return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, tipAles);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
+    int Alege(const QString &text, const QStringList &butoane) override
+    {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::NoButton, Parinte());
+        QList<QAbstractButton *> b;
+        for (const QString &t : butoane)
+            b << box.addButton(t, QMessageBox::AcceptRole);
+        if (!b.isEmpty()) {
+            box.setEscapeButton(b.last());
+            box.setDefaultButton(static_cast<QPushButton *>(b.last()));
+        }
+        box.exec();
+        return int(b.indexOf(box.clickedButton()));
+    }
 };
 
 } // namespace
@@ -71,6 +88,36 @@ TPrompter *Curent() { return g_prompter ? g_prompter : Implicit(); }
 
 } // namespace
 
+namespace {
+// Enter on "Da" (where "Nu" is the default) answers "Nu"; the box, once active, has its focus
+// on the default button, whichever one the window manager focused.
+class TEnterPeImplicit : public QObject
+{
+public:
+    TEnterPeImplicit(QObject *parinte, QPushButton *implicit) : QObject(parinte), m_implicit(implicit) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::WindowActivate && obj == parent() && !m_focusat) {
+            m_focusat = true;
+            m_implicit->setFocus(Qt::ActiveWindowFocusReason);
+        } else if (ev->type() == QEvent::KeyPress && obj != parent()) {
+            auto *k = static_cast<QKeyEvent *>(ev);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                m_implicit->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QPushButton *m_implicit;
+    bool m_focusat = false;
+};
+} // namespace
+
 std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationName(), text,
@@ -79,6 +126,20 @@ std::unique_ptr<QMessageBox> CutieIntrebare(const QString &text, bool implicitNu
     box->button(QMessageBox::No)->setText(QStringLiteral("Nu"));
     box->setDefaultButton(implicitNu ? QMessageBox::No : QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
+    // Enter presses the button that has the focus: the default one gets it when the box shows
+    // (a window manager may give it to the first button), and where "Nu" is the default an
+    // Enter never answers "Da" (Space on "Da" still does).
+    // Some desktops press a focused button on Enter whatever the default is: the filter answers
+    // with the default there.
+    auto *implicit = static_cast<QPushButton *>(box->button(implicitNu ? QMessageBox::No : QMessageBox::Yes));
+    auto *filtru = new TEnterPeImplicit(box.get(), implicit);
+    box->installEventFilter(filtru);
+    if (implicitNu) {
+        auto *da = static_cast<QPushButton *>(box->button(QMessageBox::Yes));
+        da->setAutoDefault(false);
+        da->installEventFilter(filtru);
+    }
+    QTimer::singleShot(0, implicit, [implicit] { implicit->setFocus(Qt::OtherFocusReason); });
     return box;
 }
 
@@ -96,12 +157,28 @@ bool Confirma(const QString &text) { return Curent()->Confirma(text); }
 bool ConfirmaImplicitNu(const QString &text) { return Curent()->ConfirmaImplicitNu(text); }
 QString FisierDeDeschis(const QString &titlu, const QString &filtru) { return Curent()->FisierDeDeschis(titlu, filtru); }
 int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
+int Alege(const QString &text, const QStringList &butoane) { return Curent()->Alege(text, butoane); }
+
+QString TipFiltru(const QString &filtru)
+{
+    static const QRegularExpression model(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = model.match(filtru);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
 
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie)
 {
+    const QString tip = TipFiltru(filtru);
+    QString propus = sugestie;
+    if (QFileInfo(sugestie).fileName() == sugestie)
+        propus = QDir(DosarPentruSalvare(tip)).filePath(sugestie);
     // A name without extension: the chosen type's (the save dialog gave it), else the first type's.
-    const QString fisier = Curent()->FisierDeSalvat(titlu, filtru, sugestie);
-    return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, filtru.section(QStringLiteral(";;"), 0, 0));
+    QString fisier = Curent()->FisierDeSalvat(titlu, filtru, propus);
+    if (fisier.isEmpty())
+        return fisier;
+    fisier = CuExtensiaTipului(fisier, filtru.section(QStringLiteral(";;"), 0, 0));
+    MemoreazaDosarul(fisier, tip);
+    return fisier;
 }
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QDialog;
@@ -26,6 +27,14 @@ public:
     virtual QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) = 0;
     // Shows a dialog of the program modally and returns its result (1 Ok, 2 Renunt).
     virtual int Modal(QDialog *dialog) = 0;
+    // A message with buttons of its own; the index of the one pressed, -1 when closed.
+    // Where no buttons can be shown (the command line) it is a message.
+    virtual int Alege(const QString &text, const QStringList &butoane)
+    {
+        Q_UNUSED(butoane);
+        Mesaj(text);
+        return -1;
+    }
 };
 
 // Replaces the prompter (nullptr restores the interactive one); returns the previous one.
@@ -38,8 +47,13 @@ bool Confirma(const QString &text);
 bool ConfirmaImplicitNu(const QString &text);
 QString FisierDeDeschis(const QString &titlu, const QString &filtru);
 // Empty when cancelled; a name typed without extension gets the one of its type (CuExtensiaTipului).
+// A proposed name without a folder opens in the folder of the last file of that type
+// (DosarPentruSalvare); the folder of the file chosen is remembered for the next time.
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie = {});
 int Modal(QDialog *dialog);
+int Alege(const QString &text, const QStringList &butoane);
+// The type a save filter stands for: the extension of its first pattern ("pdf").
+QString TipFiltru(const QString &filtru);
 
 // A file name typed without an extension gets the one of the type chosen in the save dialog
 // ("... (*.csv)"); a name with one, or a type of several patterns, is left as it is.

@@ -1,5 +1,7 @@
 #include "URutineComune.h"
 
+#include <QRegularExpression>
+
 #include <QCollator>
 #include <QDir>
 #include <QLocale>
@@ -89,10 +91,44 @@ QString UpperRomanian(const QString &S) { return Inlocuieste(S, Mici(), Mari());
 
 QString FaraDiacritice(const QString &S)
 {
-    static const QString din = QStringLiteral("ăâîşșţțĂÂÎŞȘŢȚ");
-    static const QString in = QStringLiteral("aaisstt") + QStringLiteral("aaisstt");
-    // Composed first: text pasted from elsewhere may carry the marks as separate characters.
-    return Inlocuieste(S.normalized(QString::NormalizationForm_C), din, in).toLower();
+    // Decomposed, a letter with marks is its base letter followed by the marks, which go.
+    // A few letters carry a stroke that does not decompose.
+    static const QString din = QStringLiteral("łŁøØđĐħĦıŀĿ");
+    static const QString in = QStringLiteral("lLoOdDhHilL");
+    const QString descompus = Inlocuieste(S, din, in).normalized(QString::NormalizationForm_KD);
+    QString rez;
+    rez.reserve(descompus.size());
+    for (const QChar c : descompus) {
+        const QChar::Category k = c.category();
+        if (k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing)
+            continue;
+        if (c == QChar(0x00DF) || c == QChar(0x1E9E))
+            rez += QStringLiteral("ss");
+        else if (c == QChar(0x00E6) || c == QChar(0x00C6))
+            rez += QStringLiteral("ae");
+        else if (c == QChar(0x0153) || c == QChar(0x0152))
+            rez += QStringLiteral("oe");
+        else
+            rez += c;
+    }
+    return rez.toCaseFolded();
+}
+
+QString TextPeUnRand(const QString &S)
+{
+    static const QRegularExpression rupturi(
+        QStringLiteral("[ \\x{00A0}]*[\t\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]+[ \\x{00A0}\t\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]*"));
+    static const QRegularExpression margini(
+        QStringLiteral("^[\t\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]+|[\t\n\r\v\f\\x{0085}\\x{2028}\\x{2029}]+$"));
+    QString t = S;
+    t.remove(margini);
+    t.replace(rupturi, QStringLiteral(" "));
+    QString rez;
+    rez.reserve(t.size());
+    for (const QChar c : t)
+        if (c.unicode() >= 32 && c.unicode() != 127 && c.category() != QChar::Other_Control)
+            rez += c;
+    return rez;
 }
 
 bool ContineFaraDiacritice(const QString &Text, const QString &Cautat)

@@ -19,14 +19,18 @@ QString DecodeDiacritics(const QString &S);
 // Only A-Z, Ş, Ţ, Ă (and the comma-below Ș, Ț) change case; Â and Î are left as they are.
 QString LowerRomanian(const QString &S);
 QString UpperRomanian(const QString &S);
-// The text a search compares: lower case, with the Romanian letters reduced to their base
-// letters (ş = ș = s, ţ = ț = t, ă = â = a, î = i, also in capitals); other text is kept.
+// The text a search compares: case folded, every letter reduced to its base letter (ş = ș = s,
+// ă = â = a, á = a, ü = u, ő = o, ß = ss, ł = l ...); other text is kept.
 QString FaraDiacritice(const QString &S);
 // Whether Cautat, folded the same way, occurs in Text ("stefan" finds "Ștefania").
 bool ContineFaraDiacritice(const QString &Text, const QString &Cautat);
 // Romanian alphabetical order (a < ă < â < b ... s < ș < t < ț), case-insensitive first; the
 // cedilla letters sort as the comma-below ones. Negative, 0 or positive like a comparison.
 int ComparaRomaneste(const QString &A, const QString &B);
+
+// A pasted text for a one-line field: tabs and line breaks (a run of them, with the blanks
+// around) become one blank, those at the ends go, other control characters are dropped.
+QString TextPeUnRand(const QString &S);
 
 QString DigitsOnly(const QString &S);
 QString PadRight(const QString &S, int N, QChar Ch);

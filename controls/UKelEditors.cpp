@@ -3,7 +3,13 @@
 #include "UKelMouseInWindowThread.h"
 #include "URutineComune.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -231,6 +237,7 @@ TKelCustomTextEdit::TKelCustomTextEdit(QWidget *Parent) : TKelFieldBasedControl(
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
     resize(100, 24);
 }
 
@@ -242,6 +249,8 @@ void TKelCustomTextEdit::SetText(const QString &Value)
     m_text = v;
     m_selAnchor = Length() + 1;
     m_selExtent = 0;
+    m_inapoi.clear();
+    m_inainte.clear();
     update();
     Q_EMIT OnChange(this);
 }
@@ -272,6 +281,8 @@ bool TKelCustomTextEdit::Inlocuieste(int Start, int Count, const QString &S)
     QString nou = m_text.left(Start - 1) + S + m_text.mid(Start - 1 + Count);
     if (!CanAcceptText(nou) || nou == m_text)
         return false;
+    m_inapoi << Stare();
+    m_inainte.clear();
     m_text = nou;
     m_selExtent = 0;
     // The filter may change the length (never in the base); keep the caret inside.
@@ -300,7 +311,125 @@ void TKelCustomTextEdit::PasteFromClipboard()
 {
     const QString s = QGuiApplication::clipboard()->text();
     if (!s.isEmpty())
-        ReplaceSelection(TextDeLipit(s));
+        Introdu(TextDeLipit(s), QStringLiteral("Textul lipit \"%1\"").arg(TextPeUnRand(s).left(40)));
+}
+
+QString TKelCustomTextEdit::TextDeLipit(const QString &Clipboard) const { return TextPeUnRand(Clipboard); }
+
+void TKelCustomTextEdit::Introdu(const QString &S, const QString &Ce)
+{
+    if (S.isEmpty() && SelLength() == 0)
+        return;
+    const QString inainte = m_text;
+    ReplaceSelection(S);
+    // The same text again is no refusal (a selection overtyped with itself).
+    if (m_text == inainte && SelectedText() != S)
+        SemnalizeazaRefuz(Ce);
+}
+
+void TKelCustomTextEdit::SemnalizeazaRefuz(const QString &Ce)
+{
+    m_ultimulRefuz = Ce + QStringLiteral(" nu poate fi scris in acest camp.");
+    QApplication::beep();
+    if (isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), m_ultimulRefuz, this, rect(), 3000);
+    Q_EMIT OnRefuz(this, m_ultimulRefuz);
+}
+
+void TKelCustomTextEdit::SelectAll()
+{
+    m_selAnchor = 1;
+    m_selExtent = Length();
+    PornesteCursor();
+}
+
+void TKelCustomTextEdit::Restabileste(const TStare &S)
+{
+    m_text = S.Text;
+    m_selAnchor = qBound(1, S.Anchor, Length() + 1);
+    m_selExtent = qBound(1, m_selAnchor + S.Extent, Length() + 1) - m_selAnchor;
+    PornesteCursor();
+    Q_EMIT OnChange(this);
+}
+
+void TKelCustomTextEdit::Undo()
+{
+    if (m_inapoi.isEmpty())
+        return;
+    m_inainte << Stare();
+    Restabileste(m_inapoi.takeLast());
+}
+
+void TKelCustomTextEdit::Redo()
+{
+    if (m_inainte.isEmpty())
+        return;
+    m_inapoi << Stare();
+    Restabileste(m_inainte.takeLast());
+}
+
+QMenu *TKelCustomTextEdit::MeniuContextual()
+{
+    auto *m = new QMenu(this);
+    const bool editabil = State() >= stCold;
+    const bool selectie = SelLength() > 0;
+    const auto actiune = [&](const QString &text, QKeySequence taste, bool activa, auto fa) {
+        QAction *a = m->addAction(text);
+        a->setShortcut(taste);
+        a->setEnabled(activa);
+        connect(a, &QAction::triggered, this, fa);
+        return a;
+    };
+    actiune(QStringLiteral("&Anuleaza"), QKeySequence(Qt::CTRL | Qt::Key_Z), editabil && CanUndo(), [this] { Undo(); })
+        ->setObjectName(QStringLiteral("Anuleaza"));
+    actiune(QStringLiteral("&Reface"), QKeySequence(Qt::CTRL | Qt::Key_Y), editabil && CanRedo(), [this] { Redo(); })
+        ->setObjectName(QStringLiteral("Reface"));
+    m->addSeparator();
+    actiune(QStringLiteral("&Decupeaza"), QKeySequence(Qt::CTRL | Qt::Key_X), editabil && selectie,
+            [this] { CutToClipboard(); })->setObjectName(QStringLiteral("Decupeaza"));
+    actiune(QStringLiteral("&Copiaza"), QKeySequence(Qt::CTRL | Qt::Key_C), selectie, [this] { CopyToClipboard(); })
+        ->setObjectName(QStringLiteral("Copiaza"));
+    actiune(QStringLiteral("&Lipeste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+            editabil && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteFromClipboard(); })
+        ->setObjectName(QStringLiteral("Lipeste"));
+    actiune(QStringLiteral("&Sterge"), QKeySequence(Qt::Key_Delete), editabil && selectie,
+            [this] { ReplaceSelection(QString()); })->setObjectName(QStringLiteral("Sterge"));
+    m->addSeparator();
+    actiune(QStringLiteral("Selecteaza &tot"), QKeySequence(Qt::CTRL | Qt::Key_A), !m_text.isEmpty(),
+            [this] { SelectAll(); })->setObjectName(QStringLiteral("SelecteazaTot"));
+    return m;
+}
+
+void TKelCustomTextEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (!hasFocus())
+        setFocus(Qt::PopupFocusReason);
+    QMenu *m = MeniuContextual();
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(e->globalPos());
+}
+
+void TKelCustomTextEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Only the committed text is typed; a text still being composed is the input method's.
+    if (State() >= stCold && !e->commitString().isEmpty())
+        Introdu(e->commitString(), QStringLiteral("Caracterul \"%1\"").arg(e->commitString()));
+    e->accept();
+}
+
+QVariant TKelCustomTextEdit::inputMethodQuery(Qt::InputMethodQuery q) const
+{
+    switch (q) {
+    case Qt::ImEnabled: return State() >= stCold;
+    case Qt::ImCursorRectangle:
+        return QRect(TextWidth(m_text.left(m_selAnchor + m_selExtent - 1)) + 4, 3, 2, height() - 6);
+    case Qt::ImSurroundingText: return m_text;
+    case Qt::ImCursorPosition: return m_selAnchor + m_selExtent - 1;
+    case Qt::ImAnchorPosition: return m_selAnchor - 1;
+    case Qt::ImCurrentSelection: return SelectedText();
+    case Qt::ImFont: return StyleForState(State())->Font();
+    default: return TKelFieldBasedControl::inputMethodQuery(q);
+    }
 }
 
 void TKelCustomTextEdit::SetKeepSelection(bool Value)
@@ -481,6 +610,9 @@ bool TKelCustomTextEdit::TastaCuCtrl(int Key)
     case Qt::Key_Delete: CopyToClipboard(); break;
     case Qt::Key_V: PasteFromClipboard(); break;
     case Qt::Key_X: CutToClipboard(); break;
+    case Qt::Key_A: SelectAll(); break;
+    case Qt::Key_Z: Undo(); break;
+    case Qt::Key_Y: Redo(); break;
     default: return false;
     }
     return true;
@@ -493,6 +625,8 @@ bool TKelCustomTextEdit::TastaCuCtrlShift(int Key)
         m_selExtent = CuvantStanga(activ) - m_selAnchor;
     else if (Key == Qt::Key_Right)
         m_selExtent = CuvantDreapta(activ) - m_selAnchor;
+    else if (Key == Qt::Key_Z)
+        Redo();
     else
         return false;
     PornesteCursor();
@@ -580,7 +714,7 @@ void TKelCustomTextEdit::keyPressEvent(QKeyEvent *e)
         if (c.unicode() > 31 && c.unicode() != 127)
             tastat += c;
     if (!tastat.isEmpty()) {
-        ReplaceSelection(tastat);
+        Introdu(tastat, QStringLiteral("Caracterul \"%1\"").arg(tastat));
         return;
     }
     // Nothing to do here (Escape, Ctrl+Enter, function keys): the dialog decides.
@@ -593,9 +727,10 @@ bool TKelCustomTextEdit::TastaDeEditare(const QKeyEvent *e)
     const int k = e->key();
     const bool sageata = k == Qt::Key_Left || k == Qt::Key_Right;
     if (m == (Qt::ControlModifier | Qt::ShiftModifier))
-        return sageata;
+        return sageata || k == Qt::Key_Z;
     if (m == Qt::ControlModifier)
-        return sageata || k == Qt::Key_C || k == Qt::Key_V || k == Qt::Key_X || k == Qt::Key_Delete;
+        return sageata || k == Qt::Key_C || k == Qt::Key_V || k == Qt::Key_X || k == Qt::Key_Delete
+               || k == Qt::Key_A || k == Qt::Key_Z || k == Qt::Key_Y;
     if (m == Qt::ShiftModifier && (sageata || k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_Insert
                                    || k == Qt::Key_Delete))
         return true;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QMenu;
 class QPainter;
 
 // Message a mouse watcher posts when the cursor has left a control.
@@ -162,6 +163,19 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    void SelectAll();
+    // Every change of the text by the user can be taken back and done again; a text set by
+    // the program (SetText) starts a new history.
+    bool CanUndo() const { return !m_inapoi.isEmpty(); }
+    bool CanRedo() const { return !m_inainte.isEmpty(); }
+    void Undo();
+    void Redo();
+    // The right-click menu, in Romanian; the caller owns it.
+    QMenu *MeniuContextual();
+    // A typed character or a paste the field refused: a beep and a short note under the field.
+    // The text says what was refused; the note goes after a few seconds.
+    void SemnalizeazaRefuz(const QString &Ce);
+    QString UltimulRefuz() const { return m_ultimulRefuz; }
 
     bool KeepSelection() const { return m_keepSelection; }
     void SetKeepSelection(bool Value);
@@ -175,8 +189,9 @@ public:
 
     // May adjust Text; false refuses it.
     virtual bool CanAcceptText(QString &Text);
-    // What a paste puts in place of the selection; the base pastes the clipboard as it is.
-    virtual QString TextDeLipit(const QString &Clipboard) const { return Clipboard; }
+    // What a paste puts in place of the selection; the base puts tabs and line breaks as blanks
+    // (a field holds one line).
+    virtual QString TextDeLipit(const QString &Clipboard) const;
     virtual void PaintText(QPainter &Canvas, int State);
     virtual void PrepareFont(QPainter &Canvas, int State, bool Normal);
 
@@ -186,6 +201,7 @@ Q_SIGNALS:
     void OnRight(TKelCustomTextEdit *Sender);
     void OnUp(TKelCustomTextEdit *Sender);
     void OnDown(TKelCustomTextEdit *Sender);
+    void OnRefuz(TKelCustomTextEdit *Sender, const QString &Ce);
 
 protected:
     // The state's font and font colour on Canvas.
@@ -202,8 +218,20 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void timerEvent(QTimerEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override;
 
 private:
+    struct TStare
+    {
+        QString Text;
+        int Anchor, Extent;
+    };
+    TStare Stare() const { return {m_text, m_selAnchor, m_selExtent}; }
+    void Restabileste(const TStare &S);
+    // Types, pastes or drops S in place of the selection; says so when it was refused.
+    void Introdu(const QString &S, const QString &Ce);
     int SelStart() const { return qMin(m_selAnchor, m_selAnchor + m_selExtent); }
     int SelLength() const { return qAbs(m_selExtent); }
     int Length() const { return int(m_text.size()); }
@@ -230,6 +258,8 @@ private:
     bool m_cursorAfisat = false;
     bool m_cursorVizibil = false;
     QBasicTimer m_clipire;
+    QList<TStare> m_inapoi, m_inainte;
+    QString m_ultimulRefuz;
 };
 
 class TKelTextEdit : public TKelCustomTextEdit

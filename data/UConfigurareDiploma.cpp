@@ -76,6 +76,8 @@ void TConfigurareDiploma::RzBitBtn3Click()
     const TLinieProfil l = Linii.at(alese.first()->data(0, Qt::UserRole).toULongLong());
     TModificaLinieProfil dlg(this);
     dlg.IncarcaLinie(l.CodFormular, l.CodPagina, l.CodCamp);
-    if (UI::Modal(&dlg) == UI::RezultatOk)
+    if (UI::Modal(&dlg) == UI::RezultatOk) {
+        Schimbat = true;
         Reincarca();
+    }
 }

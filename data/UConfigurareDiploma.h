@@ -18,6 +18,8 @@ class TConfigurareDiploma : public QDialog
 public:
     explicit TConfigurareDiploma(QWidget *owner = nullptr);
     void Reincarca();
+    // A line was changed: the windows built from the profile (the student list) must reload.
+    bool Schimbat = false;
 
     TListaLiniiTProfil Linii;
     QTreeWidget *VT;

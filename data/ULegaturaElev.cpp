@@ -48,6 +48,34 @@ QHash<int, int> CitesteLegaturile(TQuery &q, const QString &tabel)
     return r;
 }
 
+bool LegaturaScrisa(TQuery &q, int idElev, const QString &tabel, int idInregistrare)
+{
+    TInchide inchide(q);
+    q.SQL(QStringLiteral("SELECT COUNT(*) FROM \"DATE\" d WHERE (d.ID_ELEVI = :ID) AND ((d.IDF_%1 IS NOT NULL) OR EXISTS "
+                         "(SELECT 1 FROM PROFIL_DIPLOMA p WHERE (p.ASOCIAT_CU = :TABEL) AND (p.COD_FORMULAR = d.COD_FORMULAR) "
+                         "AND (p.COD_PAGINA = d.COD_PAGINA) AND (p.COD_CAMP = d.COD_CAMP))) AND (d.IDF_%1 IS DISTINCT FROM "
+                         "CAST(:NOU AS INTEGER))")
+              .arg(tabel));
+    q.Param(QStringLiteral("NOU"), idInregistrare == -1 ? IdNul() : QVariant(idInregistrare));
+    q.Param(QStringLiteral("ID"), idElev);
+    q.Param(QStringLiteral("TABEL"), tabel);
+    q.Open();
+    const bool alteLegaturi = q.Camp(0).toInt() > 0;
+    q.Close();
+    if (alteLegaturi)
+        return false;
+    // Without a record, a missing row means the same as an empty one.
+    if (idInregistrare == -1)
+        return true;
+    q.SQL(QStringLiteral("SELECT COUNT(*) FROM PROFIL_DIPLOMA p WHERE (p.ASOCIAT_CU = :TABEL) AND NOT EXISTS (SELECT 1 "
+                         "FROM \"DATE\" d WHERE (d.ID_ELEVI = :ID) AND (d.COD_FORMULAR = p.COD_FORMULAR) AND "
+                         "(d.COD_PAGINA = p.COD_PAGINA) AND (d.COD_CAMP = p.COD_CAMP))"));
+    q.Param(QStringLiteral("ID"), idElev);
+    q.Param(QStringLiteral("TABEL"), tabel);
+    q.Open();
+    return q.Camp(0).toInt() == 0;
+}
+
 void ScrieLegatura(TQuery &q, int idElev, const QString &tabel, int idInregistrare)
 {
     const QVariant nou = idInregistrare == -1 ? IdNul() : QVariant(idInregistrare);

@@ -21,3 +21,7 @@ QHash<int, int> CitesteLegaturile(TQuery &q, const QString &tabel);
 // every field the profile gives Tabel (inserted with an empty text when missing), get it, so
 // all of them agree afterwards. Two statements on Q, whatever the number of fields.
 void ScrieLegatura(TQuery &q, int idElev, const QString &tabel, int idInregistrare);
+// Whether ScrieLegatura with that record would change nothing: every row of the student that
+// holds a link or belongs to a field of Tabel already has it, and (for a record) every field
+// of Tabel has its row. Reads on Q.
+bool LegaturaScrisa(TQuery &q, int idElev, const QString &tabel, int idInregistrare);

@@ -4,6 +4,7 @@
 #include "UCentreazaForm.h"
 #include "UDm.h"
 #include "UPrompter.h"
+#include "UProfilZEZ.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -58,6 +59,7 @@ void TModificaLinieProfil::IncarcaLinie(const QString &codFormular, const QStrin
     q.ParamCod(codFormular, codPagina, codCamp);
     q.Open();
     const QString os = q.Text(QStringLiteral("ONOREZ_SIMILAR"));
+    m_onorezIncarcat = os;
     m_asociatCu = q.Text(QStringLiteral("ASOCIAT_CU"));
     q.Close();
     // "OPTIONAL" (own value when there is one, else the inherited one) is shown as it is, so
@@ -79,6 +81,23 @@ void TModificaLinieProfil::RzBitBtn1Click()
     const QString onorez = RzComboBox1->currentIndex() >= 0 ? RzComboBox1->currentText() : QStringLiteral("NU");
     // No table chosen (the stored one is not a record table): the stored owner stays.
     const QString asociat = RzComboBox2->currentIndex() >= 0 ? RzComboBox2->currentText() : m_asociatCu;
+    // The owner table is read from the profile file at every start: a change made here would be
+    // undone at the next one without a word. It is refused, with the reason.
+    if (asociat.trimmed() != m_asociatCu.trimmed()) {
+        UI::Avertizare(QStringLiteral("Tabelul de care tine campul %1 (\"%2\") vine din fisierul profilului, %3, si se "
+                                      "citeste din nou la fiecare pornire: o schimbare facuta aici s-ar pierde.\nNu s-a "
+                                      "scris nimic; pentru alt tabel trebuie schimbat fisierul profilului.")
+                           .arg(CodCamp, m_asociatCu.trimmed(), TListaLiniiProfilZEZ::FisierProfil()));
+        const int i = RzComboBox2->findText(m_asociatCu);
+        RzComboBox2->setCurrentIndex(i);
+        RzComboBox2->setFocus();
+        return;
+    }
+    // Nothing changed: nothing to write.
+    if (onorez == m_onorezIncarcat) {
+        done(UI::RezultatRenunt);
+        return;
+    }
     const bool salvat = IncearcaSiArata([&] {
         ScrieInTranzactie(DM->Tr, [&] {
             TQuery &q = DM->Q1;

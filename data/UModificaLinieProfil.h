@@ -24,4 +24,5 @@ public Q_SLOTS:
 private:
     void FormCreate();
     QString m_asociatCu;   // as stored, kept when no table is chosen
+    QString m_onorezIncarcat;
 };

@@ -1,4 +1,5 @@
 #include "UInregistrariLegate.h"
+#include "URutineComune.h"
 
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
@@ -48,13 +49,8 @@ bool TInregistrariLegate::Exista(int id) const
 
 QString TInregistrariLegate::Cheie(const QString &text)
 {
-    // Decomposed, the letters lose their marks (ş, ș and s alike); the case folds.
-    const QString descompus = text.normalized(QString::NormalizationForm_D);
-    QString rez;
-    for (const QChar c : descompus)
-        if (c.category() != QChar::Mark_NonSpacing)
-            rez += c;
-    return rez.toCaseFolded().simplified();
+    // Compared as the list's search compares: no case, no diacritics of any language.
+    return FaraDiacritice(text).simplified();
 }
 
 int TInregistrariLegate::Potriveste(const QString &text) const

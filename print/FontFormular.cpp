@@ -1,8 +1,23 @@
 #include "FontFormular.h"
 
+#include <QLocale>
+#include <QStringList>
+
 TFontFormular::TFontFormular(QObject *owner, const QString &nume) : QObject(owner)
 {
     setObjectName(nume);
+}
+
+QString TFontFormular::NumeAfisat() const
+{
+    if (!m_descriere.trimmed().isEmpty())
+        return m_descriere.trimmed();
+    QStringList parti{m_fontName, QStringLiteral("%1 pt").arg(QLocale(QLocale::Romanian).toString(m_size, 'g', 4))};
+    if (m_bold)
+        parti << QStringLiteral("aldin");
+    if (m_italic)
+        parti << QStringLiteral("cursiv");
+    return parti.join(QStringLiteral(", "));
 }
 
 TFontFormular::~TFontFormular()

@@ -46,6 +46,9 @@ public:
     void SetItalic(bool v);
     QString DescrierePentruEditor() const { return m_descriere; }
     void SetDescrierePentruEditor(const QString &v) { m_descriere = v; }
+    // How the field information dialog names it: its description, else the font as a word
+    // processor names it ("Arial, 11 pt, aldin"), never the layout's internal name.
+    QString NumeAfisat() const;
 
     // One entry per assignment of this definition to an area.
     void AddUser(IUtilizatorFontFormular *area);

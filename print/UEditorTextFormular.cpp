@@ -1,4 +1,6 @@
 #include "UEditorTextFormular.h"
+#include "ULipireUnRand.h"
+#include "UTastaEnter.h"
 #include "FontFormular.h"
 #include "QFormularTextArea.h"
 #include "TemplateForm.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -157,6 +160,7 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
                            redefinire));
     TextRedefinit = new QLineEdit(redefinire);
     TextRedefinit->setObjectName(QStringLiteral("TextRedefinit"));
+    LipirePeUnRand(TextRedefinit);
     lr->addWidget(TextRedefinit);
     lr->addWidget(Eticheta(QStringLiteral("Atentie"), redefinire, true));
     lr->addWidget(Eticheta(QStringLiteral("Textul definit aici manual o sa apara pe absolut toate diplomele, indiferent de "
@@ -203,7 +207,6 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
     PC->addTab(asezare, QStringLiteral("Asezare in pagina"));
 
     Ok = ButonComanda(QStringLiteral("Ok"), QStringLiteral("Ok"), this);
-    Ok->setDefault(true);
     Renunt = ButonComanda(QStringLiteral("Renunt"), QStringLiteral("Renunt"), this);
     connect(Ok, &QPushButton::clicked, this, &TEditorTextFormular::OkClick);
     connect(Renunt, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
@@ -214,7 +217,15 @@ TEditorTextFormular::TEditorTextFormular(QWidget *owner) : QDialog(owner)
     auto *l = new QVBoxLayout(this);
     l->addWidget(PC, 1);
     l->addLayout(butoane);
+    FaraButonImplicit(this);
     CentreazaForm(this);
+}
+
+void TEditorTextFormular::keyPressEvent(QKeyEvent *e)
+{
+    // The same Enter as in the record editor: it moves on, Ctrl+Enter is "Ok".
+    if (!TastaEnter(this, e, Ok))
+        QDialog::keyPressEvent(e);
 }
 
 void TEditorTextFormular::PuneEditorul(TEditorGeneric *editor, const QString &eticheta)
@@ -280,13 +291,13 @@ void ArataInformatiiCamp(TFormularTextArea *arie)
         dlg.ListaFete->setCurrentFont(QFont(rec->FontSpecificat));
     }
     dlg.MemoSursa->setPlainText(arie->SursaText().join(QLatin1Char('\n')));
-    dlg.TextRedefinit->setText(rec->TextRedefinit);
+    TextIncarcat(dlg.TextRedefinit, rec->TextRedefinit);
     TEditorTextFormular::AlegeOptiunea(dlg.Aliniere, rec->Aliniere);
     TEditorTextFormular::AlegeOptiunea(dlg.Orizontala, rec->PozitieOrizontala);
     TEditorTextFormular::AlegeOptiunea(dlg.Verticala, rec->PozitieVerticala);
     int ales = -1;
     for (TFontFormular *f : arie->window()->findChildren<TFontFormular *>()) {
-        dlg.ListaFonturi->addItem(f->DescrierePentruEditor().isEmpty() ? f->objectName() : f->DescrierePentruEditor());
+        dlg.ListaFonturi->addItem(f->NumeAfisat());
         if (f == arie->Font() || f == rec->FontRezolvat)
             ales = int(dlg.Fonturi.size());
         dlg.Fonturi << f;

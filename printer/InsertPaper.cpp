@@ -104,7 +104,7 @@ TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
     auto *tot = new QHBoxLayout(this);
     tot->addLayout(stanga);
     tot->addLayout(dreapta, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(680, 280)));
+    setMinimumSize(680, 280);
 
     connect(CheckBoxOglinda, &QCheckBox::clicked, this, &TInsertPaperForm::CheckBoxOglindaClick);
     connect(ComboImprimanta, &QComboBox::activated, this, &TInsertPaperForm::ComboImprimantaChange);
@@ -130,8 +130,8 @@ void TInsertPaperForm::Pregateste()
     const TAllStuffReg *reg = TAllStuffReg::Curent();
     const bool opusa = reg && reg->FataPeParteaOpusa;
     const int mod = reg ? reg->ModAlimentare : 0;
-    static const char *const Titluri[2][2] = {{"(1)", "(2)"}, {"(3)", "(4)"}};
-    setWindowTitle(QLatin1String(Titluri[m_pagina == 1 ? 1 : 0][opusa ? 1 : 0]));
+    setWindowTitle(QStringLiteral("Introduceti diploma in imprimanta - %1").arg(m_pagina == 1 ? QStringLiteral("Verso")
+                                                                                               : QStringLiteral("Fata")));
     // The side to print lies where the wizard's arrow lay when the printer prints on that side,
     // else the other side does.
     m_imagine.ModAlimentare = mod;
@@ -212,11 +212,10 @@ int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga
     m_imagine.Teanc = teanc;
     TextIndicatie->setText(indicatie);
     TextIndicatie->setVisible(!indicatie.isEmpty());
-    // The advice takes room only when it is there.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The advice takes room only when it is there: the size is the layout's again at the showing
+    // (CentreazaForm), its wrapped texts whole.
     layout()->invalidate();
-    setFixedSize(layout()->totalSizeHint().expandedTo(QSize(680, 280)));
+    setAttribute(Qt::WA_Resized, false);
     ComboImprimanta->clear();
     if (imprimanta) {
         ComboImprimanta->addItems(Imprimante().Nume());

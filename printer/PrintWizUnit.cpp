@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -29,13 +30,33 @@ QLabel *Text(const QString &t, QWidget *parinte)
     return l;
 }
 
+// The pictures are drawn large; on the wizard's pages they stay small enough for four choices
+// to fit a laptop's screen.
+const int InaltimeImagine = 110;
+QPixmap Mica(const QPixmap &px)
+{
+    return px.height() > InaltimeImagine ? px.scaledToHeight(InaltimeImagine, Qt::SmoothTransformation) : px;
+}
+
 QLabel *Imagine(const QPixmap &px, QWidget *parinte, const QString &nume = {})
 {
     auto *l = new QLabel(parinte);
     l->setObjectName(nume);
-    l->setPixmap(px);
+    l->setPixmap(Mica(px));
     return l;
 }
+
+// Shows its page whole when the screen has room, and scrolls it when not.
+class TDerulare : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+};
 
 // A choice with its explanation and picture beside it.
 QRadioButton *Alegere(QVBoxLayout *lista, const QString &nume, const QString &text, const QString &explicatie,
@@ -73,10 +94,15 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
     f.setPointSizeF(f.pointSizeF() * 1.3);
     antet->setFont(f);
     tot->addWidget(antet);
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->tabBar()->hide();
-    tot->addWidget(PageControl1, 1);
+    auto *derulare = new TDerulare(this);
+    derulare->setObjectName(QStringLiteral("Derulare"));
+    derulare->setWidgetResizable(true);
+    derulare->setFrameShape(QFrame::NoFrame);
+    derulare->setWidget(PageControl1);
+    tot->addWidget(derulare, 1);
 
     QWidget *p = Pagina(0, QStringLiteral("Selectati imprimanta"));
     ListaImprimante = new QTreeWidget(p);
@@ -163,6 +189,10 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
                                                "dumneavoastra daca precizia imprimantei este suficienta pentru a "
                                                "tipari diplome."), p));
 
+    // A page's texts stay at its top, however tall the tallest page makes the wizard.
+    for (QWidget *pagina : std::as_const(m_pagini))
+        static_cast<QVBoxLayout *>(pagina->layout())->addStretch(1);
+
     auto *butoane = new QHBoxLayout;
     ButonInapoi = ButonComanda(QStringLiteral("ButonInapoi"), QStringLiteral("Inapoi"), this);
     ButonInainte = ButonComanda(QStringLiteral("ButonInainte"), QStringLiteral("Inainte"), this);
@@ -172,6 +202,8 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
     butoane->addWidget(ButonInainte);
     butoane->addWidget(ButonRenunt);
     tot->addLayout(butoane);
+    // As in every wizard, Enter goes on to the next page: the wizard is done with the keyboard alone.
+    ButonInainte->setDefault(true);
     connect(ButonInainte, &QPushButton::clicked, this, &TPrintWiz::InainteClick);
     connect(ButonInapoi, &QPushButton::clicked, this, &TPrintWiz::InapoiClick);
     connect(ButonRenunt, &QPushButton::clicked, this, [this] { done(UI::RezultatRenunt); });
@@ -183,8 +215,7 @@ TPrintWiz::TPrintWiz(QWidget *parent, const QStringList &imprimante, QPrinter *i
         AlegeImprimanta(Imprimante().Implicita());
     if (!ListaImprimante->currentItem() && ListaImprimante->topLevelItemCount() > 0)
         ListaImprimante->setCurrentItem(ListaImprimante->topLevelItem(0));
-    resize(640, 520);
-    CentreazaForm(this);
+    PlaseazaFereastra(this);
     ArataPagina(0);
 }
 
@@ -298,7 +329,7 @@ void TPrintWiz::InainteClick()
                             : AlimentareFrontala->isChecked() ? 2
                             : HartieNormala->isChecked()      ? 4
                                                               : 3;
-            ImagineAlimentare6->setPixmap(ImaginiImprimanta::Alimentare(ModAlimentare));
+            ImagineAlimentare6->setPixmap(Mica(ImaginiImprimanta::Alimentare(ModAlimentare)));
             TiparesteTest(QStringLiteral("Prima sageata"), ImaginiImprimanta::DesenPrimaSageata,
                           ImaginiImprimanta::MarimePrimaSageata);
             MergiLa(6);
@@ -309,7 +340,7 @@ void TPrintWiz::InainteClick()
             MergiLa(7);
             break;
         case 7:
-            ImagineAlimentare8->setPixmap(ImaginiImprimanta::Alimentare(ModAlimentare));
+            ImagineAlimentare8->setPixmap(Mica(ImaginiImprimanta::Alimentare(ModAlimentare)));
             TextReintroducere8->setText(
                 PeAceeasiParte->isChecked()
                     ? QStringLiteral("Reintroduceti coala de hartie in imprimanta, cu sagetile pe partea vizibila a "

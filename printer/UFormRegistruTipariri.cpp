@@ -1,4 +1,5 @@
 #include "UFormRegistruTipariri.h"
+#include "UFisierSalvat.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
@@ -177,14 +178,16 @@ QList<QStringList> TFormRegistruTipariri::Tabel() const
 
 void TFormRegistruTipariri::ButonExportaClick()
 {
-    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta registrul tiparirilor"), FiltruTabel,
-                                        QStringLiteral("registru-tipariri.xlsx"));
+    const QString fisier = UI::FisierDeSalvat(
+        QStringLiteral("Exporta registrul tiparirilor"), FiltruTabel,
+        NumeFisierPropus({QStringLiteral("Registrul tiparirilor"), QDate::currentDate().toString(Qt::ISODate)},
+                         QStringLiteral("xlsx")));
     if (fisier.isEmpty())
         return;
     QList<QStringList> t = Tabel();
     const QStringList antet = t.takeFirst();
     if (IncearcaSiArata([&] { ScrieTabel(fisier, QStringLiteral("Registru tipariri"), antet, t); }))
-        UI::Mesaj(QStringLiteral("Registrul a fost scris in %1.").arg(QDir::toNativeSeparators(fisier)));
+        AnuntaFisierSalvat(QStringLiteral("Registrul tiparirilor"), fisier);
 }
 
 void ArataRegistrulTiparirilor(QWidget *parinte)

@@ -4,9 +4,11 @@ firebird3.0-utils firebird3.0-server libfreexl-dev libgsf-1-dev libzip-dev libxl
 poppler-utils qt6-l10n-tools dpkg-dev"
 
 install_missing() {
-  local missing=""
+  local missing="" installed
+  # One query for all of them: a start with everything installed stays quick.
+  installed="$(dpkg-query -W -f='${Package} ${Status}\n' $PACKAGES 2>/dev/null | awk '/ ok installed$/ {print $1}')"
   for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+    printf '%s\n' "$installed" | grep -qx "$p" || missing="$missing $p"
   done
   [ -z "$missing" ] && return 0
   local sudo=""

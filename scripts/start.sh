@@ -15,8 +15,39 @@ for inside in "$(realpath -m "$ROOT")" "$(realpath -m "$ROOT/build")"; do
   esac
 done
 install_missing
-build
-cmake --install "$ROOT/build" --prefix "$DEST" > /dev/null
+# Built and installed only when a source is newer than the last build; quietly, the build's
+# output shown only when it fails.
+STAMP="$ROOT/build/.start-stamp"
+changed() {
+  [ -f "$STAMP" ] && [ -x "$ROOT/build/bin/certavo" ] || return 0
+  [ -n "$(find "$ROOT" \( -path "$ROOT/build" -o -path "$ROOT/.git" \) -prune -o -type f -newer "$STAMP" -print -quit)" ]
+}
+quietly() {
+  local log rc=0
+  log="$(mktemp)"
+  "$@" > "$log" 2>&1 || rc=$?
+  [ "$rc" -eq 0 ] || { cat "$log" >&2; echo "Failed: $* (its output is above)." >&2; }
+  rm -f "$log"
+  return "$rc"
+}
+# Anything the build wrote after the last install (the program, its generated files), the
+# program's own data folder aside.
+INSTALLED="$DEST/.installed"
+changed_install() {
+  [ -f "$INSTALLED" ] || return 0
+  [ -n "$(find "$ROOT/build/bin" -path "$ROOT/build/bin/DB" -prune -o -type f -newer "$INSTALLED" -print -quit)" ]
+}
+if changed; then
+  # Sources saved during the build count as changed next time.
+  started="$(mktemp)"
+  quietly build || exit 1
+  mv "$started" "$STAMP"
+fi
+if [ ! -x "$DEST/certavo" ] || changed_install; then
+  started="$(mktemp)"
+  quietly cmake --install "$ROOT/build" --prefix "$DEST" || exit 1
+  mv "$started" "$INSTALLED"
+fi
 
 # Before this script installed the program, its data lived in build/bin: it is carried over once,
 # by the database engine (a program still running there makes gbak fail instead of a torn copy).

@@ -49,6 +49,7 @@ void TAdaugaElev::PregatesteAdaugare() { Configureaza(-1, -1, QStringLiteral("EL
 void TAdaugaElev::PregatesteModificare(int idElev)
 {
     IdElev = idElev;
+    setWindowTitle(QStringLiteral("Modifica elev"));
     Configureaza(idElev, -1, QStringLiteral("ELEVI"));
 }
 

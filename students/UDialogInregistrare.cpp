@@ -4,6 +4,7 @@
 #include "UDm.h"
 #include "UEditorGenericComplex.h"
 #include "UPrompter.h"
+#include "UTastaEnter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -15,7 +16,9 @@ TDialogInregistrare::TDialogInregistrare(QWidget *owner, int latimePanou, const 
 {
     auto *dreapta = new QWidget(this);
     dreapta->setObjectName(QStringLiteral("RzPanel1"));
-    dreapta->setFixedWidth(latimePanou);
+    // At least the designed width; wider when a larger font needs it for the texts in it.
+    dreapta->setMinimumWidth(latimePanou);
+    dreapta->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     RzBitBtn1 = ButonComanda(QStringLiteral("RzBitBtn1"), QStringLiteral("&Ok"), dreapta);
     RzBitBtn2 = ButonComanda(QStringLiteral("RzBitBtn2"), QStringLiteral("&Renunt"), dreapta);
     // Enter is never a press of whichever button happens to be the default.
@@ -87,18 +90,7 @@ void TDialogInregistrare::reject()
 
 void TDialogInregistrare::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-        return QDialog::keyPressEvent(e);   // Escape: reject()
-    if (e->modifiers() & Qt::ControlModifier) {
-        RzBitBtn1->click();
-        return;
-    }
     // Enter walks on as Tab does, through the record editor's order of the fields.
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus)) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(focus, &tab);
-    } else {
-        focusNextChild();
-    }
+    if (!TastaEnter(this, e, RzBitBtn1))
+        QDialog::keyPressEvent(e);   // Escape: reject()
 }

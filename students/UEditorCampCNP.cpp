@@ -6,6 +6,38 @@
 #include "URutineComune.h"
 
 #include <QLineEdit>
+#include <QValidator>
+
+namespace {
+// A code has no blanks: those typed or pasted around or inside it go (a code copied from a
+// spreadsheet cell keeps all its digits), and more than 13 characters are refused, never cut.
+// A longer value stored earlier still loads whole, to be seen and corrected.
+class TValidatorCnp : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        QString faraBlancuri;
+        int p = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            if (input[i].isSpace() || input[i].unicode() < 32)
+                continue;
+            faraBlancuri += input[i];
+            if (i < pos)
+                ++p;
+        }
+        input = faraBlancuri;
+        pos = p;
+        return input.size() > TEditorCampCNP::LungimeCnp ? Invalid : Acceptable;
+    }
+};
+} // namespace
+
+TEditorCampCNP::TEditorCampCNP(QWidget *Owner) : TEditorCampEdit(Owner)
+{
+    RzEdit1->setValidator(new TValidatorCnp(RzEdit1));
+}
 
 void TEditorCampCNP::IncarcaCamp(const QString &CodFormular, const QString &CodPagina, const QString &CodCamp,
                                  const QString &AsociatCu, int IdElev, int IdInregistrare)
@@ -18,7 +50,8 @@ void TEditorCampCNP::IncarcaCamp(const QString &CodFormular, const QString &CodP
 bool TEditorCampCNP::PotSalva()
 {
     const QString cnp = TextDeSalvat(RzEdit1->text(), LungimeMaxima);
-    const TVerificareCnp v = VerificaCnp(RzEdit1->text());
+    // Checked as it will be stored: blanks typed or pasted around the code do not count.
+    const TVerificareCnp v = VerificaCnp(RzEdit1->text().trimmed());
     if (!v.Valid()
         && !UI::ConfirmaImplicitNu(
             QStringLiteral("Codul numeric personal este eronat: %1. Sigur doriti sa continuati?").arg(v.Text)))

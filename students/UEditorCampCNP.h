@@ -7,7 +7,9 @@ class TEditorCampCNP : public TEditorCampEdit
 {
     Q_OBJECT
 public:
-    explicit TEditorCampCNP(QWidget *Owner = nullptr) : TEditorCampEdit(Owner) {}
+    explicit TEditorCampCNP(QWidget *Owner = nullptr);
+    // A code has 13 digits; a longer one stored earlier still shows whole, to be corrected.
+    static const int LungimeCnp = 13;
     void IncarcaCamp(const QString &CodFormular, const QString &CodPagina, const QString &CodCamp,
                      const QString &AsociatCu, int IdElev, int IdInregistrare) override;
     bool PotSalva() override;

@@ -1,4 +1,5 @@
 #include "UEditorCampEdit.h"
+#include "ULipireUnRand.h"
 
 #include <QLineEdit>
 
@@ -6,6 +7,7 @@ TEditorCampEdit::TEditorCampEdit(QWidget *Owner) : TEditorGeneric(Owner)
 {
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    LipirePeUnRand(RzEdit1);
     PuneControl(RzEdit1);
 }
 
@@ -15,7 +17,7 @@ void TEditorCampEdit::IncarcaCamp(const QString &CodFormular, const QString &Cod
     TEditorGeneric::IncarcaCamp(CodFormular, CodPagina, CodCamp, AsociatCu, IdElev, IdInregistrare);
     const QString v = CitesteTextul(AsociatCu, IdElev, IdInregistrare);
     if (!v.isNull())
-        RzEdit1->setText(v);
+        TextIncarcat(RzEdit1, v);
     MemoreazaIncarcarea();
 }
 

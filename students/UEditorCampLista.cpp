@@ -64,6 +64,10 @@ void TEditorCampLista::SalveazaCamp(int IdElev, int IdInregistrare, const QStrin
     // "-= fara selectie =-" left as it was shown keeps a link the list could not show.
     if (ales <= 0 && ales == m_selectatLaIncarcare)
         nou = m_legaturaIncarcata;
+    // The link as it was loaded, and already in every row: nothing to write ("Ok" without a
+    // change writes nothing).
+    if (nou == m_legaturaIncarcata && ales == m_selectatLaIncarcare && LegaturaScrisa(DM->Q8, IdElev, TabelLegat, nou))
+        return;
     ScrieLegatura(DM->Q8, IdElev, TabelLegat, nou);
 }
 

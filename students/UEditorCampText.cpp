@@ -1,4 +1,5 @@
 #include "UEditorCampText.h"
+#include "ULipireUnRand.h"
 #include "UDm.h"
 #include "URutineComune.h"
 
@@ -24,6 +25,7 @@ TEditorCampText::TEditorCampText(QWidget *Owner) : TEditorGeneric(Owner)
     m_completare->setCompletionMode(QCompleter::PopupCompletion);
     m_completare->setCaseSensitivity(Qt::CaseInsensitive);
     RzComboBox1->setCompleter(m_completare);
+    LipirePeUnRand(RzComboBox1);
     PuneControl(RzComboBox1);
 
     QLineEdit *linie = RzComboBox1->lineEdit();
@@ -111,7 +113,7 @@ void TEditorCampText::IncarcaCamp(const QString &CodFormular, const QString &Cod
     RzComboBox1->addItems(sugestii);
     RzComboBox1->setCurrentIndex(-1);
     const QString v = CitesteTextul(AsociatCu, IdElev, IdInregistrare);
-    RzComboBox1->setEditText(v.isNull() ? QString() : v);
+    TextIncarcat(RzComboBox1->lineEdit(), v.isNull() ? QString() : v);
     RzComboBox1->lineEdit()->deselect();
     RzComboBox1->lineEdit()->setCursorPosition(RzComboBox1->currentText().size());
     MemoreazaIncarcarea();

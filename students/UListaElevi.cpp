@@ -1,4 +1,6 @@
 #include "UListaElevi.h"
+#include "UFisierSalvat.h"
+#include "USetariUtilizator.h"
 #include "UAdaugaElev.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,8 @@
 #include <numeric>
 
 namespace {
+// Where the list keeps its column widths and sort order.
+const QString CheieSetari = QStringLiteral("ListaElevi");
 QFrame *Panou(const char *nume, QWidget *parinte)
 {
     auto *p = new QFrame(parinte);
@@ -183,6 +188,28 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
         VT->header()->resizeSection(i, 150);
     VT->headerItem()->setToolTip(ColNume, QStringLiteral("Clic pe capul unei coloane sorteaza lista dupa ea; inca un clic "
                                                          "inverseaza ordinea."));
+    // The widths and the order the user chose last time, when the columns are still the same.
+    {
+        const std::unique_ptr<QSettings> s = SetariUtilizator(CheieSetari);
+        const QStringList latimi = s->value(QStringLiteral("Latimi")).toStringList();
+        if (latimi.size() == antet.size())
+            for (int i = 0; i < latimi.size(); ++i)
+                if (const int l = latimi[i].toInt(); l > 0)
+                    VT->header()->resizeSection(i, std::min(l, 2000));
+        const int coloana = s->value(QStringLiteral("Sortare"), -1).toInt();
+        if (coloana >= 0 && coloana < antet.size()) {
+            m_sortare = coloana;
+            m_ordine = s->value(QStringLiteral("Descrescator")).toBool() ? Qt::DescendingOrder : Qt::AscendingOrder;
+            VT->header()->setSortIndicatorShown(true);
+            VT->header()->setSortIndicator(m_sortare, m_ordine);
+        }
+    }
+    connect(VT->header(), &QHeaderView::sectionResized, this, [this] {
+        QStringList latimi;
+        for (int i = 0; i < VT->header()->count(); ++i)
+            latimi << QString::number(VT->header()->sectionSize(i));
+        SetariUtilizator(CheieSetari)->setValue(QStringLiteral("Latimi"), latimi);
+    });
 }
 
 void TListaElevi::FaButoane()
@@ -271,7 +298,7 @@ void TListaElevi::Reincarca()
         const TUltimeleTiparite tiparite = UltimeleTiparite();
         Linii.reserve(elevi.size());
         for (int id : elevi) {
-            TLinieElev l{id, DM->ParseExp(expresie, id, -1), {}, {}, {}};
+            TLinieElev l{id, NumeDinExpresie(expresie, id), {}, {}, {}};
             QStringList nume;
             for (const auto &c : campuriNume)
                 nume << DM->CitesteValoare(c[0], c[1], c[2], id, -1);
@@ -343,6 +370,9 @@ void TListaElevi::Sorteaza(int coloana, Qt::SortOrder ordine)
     VT->header()->setSortIndicatorShown(coloana >= 0);
     if (coloana >= 0)
         VT->header()->setSortIndicator(coloana, ordine);
+    const std::unique_ptr<QSettings> s = SetariUtilizator(CheieSetari);
+    s->setValue(QStringLiteral("Sortare"), coloana);
+    s->setValue(QStringLiteral("Descrescator"), ordine == Qt::DescendingOrder);
     Filtreaza();
 }
 
@@ -451,12 +481,16 @@ void TListaElevi::RzBitBtn2Click()
 
 QString TListaElevi::IntrebareStergere(const TListaLiniiElevi &elevi)
 {
+    // A student with nothing typed yet still shows as a line of the question.
+    const auto nume = [](const TLinieElev &e) {
+        return e.Nume.isEmpty() ? QStringLiteral("un elev fara nume si CNP") : e.Nume;
+    };
     if (elevi.size() == 1)
-        return QStringLiteral("Doriti sa stergeti elevul: ") + elevi.front().Nume;
+        return QStringLiteral("Doriti sa stergeti elevul: ") + nume(elevi.front());
     const size_t numiti = 3;
     QString t = QStringLiteral("Doriti sa stergeti cei %1 elevi selectati?").arg(elevi.size());
     for (size_t i = 0; i < elevi.size() && i < numiti; ++i)
-        t += QLatin1Char('\n') + elevi[i].Nume;
+        t += QLatin1Char('\n') + nume(elevi[i]);
     if (elevi.size() > numiti)
         t += QStringLiteral("\n... si inca %1").arg(elevi.size() - numiti);
     return t;
@@ -502,9 +536,11 @@ void TListaElevi::RzBitBtn7Click() { ComandaSelectati(RegistruTipariri, false); 
 
 void TListaElevi::RzBitBtn6Click()
 {
-    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Exporta lista"), FiltruTabel, QStringLiteral("elevi.xlsx"));
+    const QString fisier = UI::FisierDeSalvat(
+        QStringLiteral("Exporta lista"), FiltruTabel,
+        NumeFisierPropus({QStringLiteral("Lista elevilor"), QDate::currentDate().toString(Qt::ISODate)}, QStringLiteral("xlsx")));
     if (fisier.isEmpty())
         return;
     if (IncearcaSiArata([&fisier] { ExportaLista(fisier); }))
-        UI::Mesaj(QStringLiteral("Lista elevilor a fost scrisa in %1.").arg(QDir::toNativeSeparators(fisier)));
+        AnuntaFisierSalvat(QStringLiteral("Lista elevilor"), fisier);
 }

@@ -5,6 +5,7 @@
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEditeaza.h"
+#include "ULegaturaElev.h"
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
 
@@ -86,7 +87,9 @@ bool TListaGenerica::Editeaza(int id)
         dlg.PregatesteAdaugare();
     else
         dlg.PregatesteModificare(id);
-    return UI::Modal(&dlg) == UI::RezultatOk;
+    const bool ok = UI::Modal(&dlg) == UI::RezultatOk;
+    Schimbat = Schimbat || ok;
+    return ok;
 }
 
 void TListaGenerica::RzBitBtn1Click()
@@ -101,15 +104,35 @@ void TListaGenerica::RzBitBtn2Click()
         Reincarca();
 }
 
+QString TListaGenerica::IntrebareStergere(const QString &denumire, int elevi)
+{
+    QString t = QStringLiteral("Doriti sa stergeti linia: ") + denumire;
+    if (elevi == 1)
+        t += QStringLiteral("\n\nUn elev este legat de ea si o va pierde: campurile ei nu vor mai aparea pe "
+                            "certificatul lui.");
+    else if (elevi > 1)
+        t += QStringLiteral("\n\n%1 elevi sunt legati de ea si o vor pierde: campurile ei nu vor mai aparea pe "
+                            "certificatele lor.").arg(elevi);
+    return t;
+}
+
 void TListaGenerica::RzBitBtn3Click()
 {
     QTreeWidgetItem *r = RandSelectat();
     if (!r)
         return;
-    // The question names the record, so the user sees what is deleted.
-    if (!UI::Confirma(QStringLiteral("Doriti sa stergeti linia: ") + r->text(0)))
-        return;
     const int id = r->data(0, Qt::UserRole).toInt();
+    int elevi = 0;
+    IncearcaSiArata([&] {
+        TCitire citire(DM->Tr);
+        const QHash<int, int> legaturi = CitesteLegaturile(DM->Q5, Tabel);
+        for (int inregistrare : legaturi)
+            elevi += inregistrare == id;
+    });
+    // The question names the record and what goes with it; a slipped Enter answers "Nu".
+    if (!UI::ConfirmaImplicitNu(IntrebareStergere(r->text(0), elevi)))
+        return;
     IncearcaSiArata([this, id] { DM->StergeInregistrarile(Tabel, {id}); });
+    Schimbat = true;
     Reincarca();
 }

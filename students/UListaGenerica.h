@@ -23,6 +23,11 @@ public:
 
     TListaLiniiGenerice Linii;
     QString Tabel;
+    // A record was added, changed or deleted: the student list names them and must reload.
+    bool Schimbat = false;
+    // The question before deleting a record: names it and how many students lose it; "Nu" is
+    // the answer Enter gives.
+    static QString IntrebareStergere(const QString &denumire, int elevi);
     QTreeWidget *VT;
     QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3;
 

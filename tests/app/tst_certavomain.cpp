@@ -90,6 +90,32 @@ private Q_SLOTS:
         }
     }
 
+    // A school deleted in "Configurare scoala" is no longer named by the list.
+    void listAfterDeletingASchool()
+    {
+        m_b->Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (2)"),
+                      QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Liceul Teoretic Bolyai', 0, 1)"),
+                      QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                     "ID_ELEVI, IDF_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', '', 0, 2, 1)")});
+        TPrompterScriptat p;
+        TCertavoMain w;
+        QCOMPARE(w.Lista->VT->topLevelItemCount(), 1);
+        QCOMPARE(w.Lista->VT->topLevelItem(0)->text(2), QStringLiteral("Liceul Teoretic Bolyai"));
+        p.Dialoguri.enqueue([&p](QDialog *d) {
+            auto *t = d->findChild<QTreeWidget *>();
+            t->setCurrentItem(t->topLevelItem(0));
+            p.Raspunsuri << true;
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("RzBitBtn3")), Qt::LeftButton);
+            return int(UI::RezultatRenunt);
+        });
+        w.Configurarescoala1->trigger();
+        QCOMPARE(p.IntrebariImplicitNu.size(), 1);
+        QCOMPARE(w.Lista->VT->topLevelItemCount(), 1);
+        QCOMPARE(w.Lista->VT->topLevelItem(0)->text(2), QString());
+    }
+
     // The import opens its wizard; rows it wrote stay after "Renunt", so the list is reloaded anyway.
     void importReloadsList()
     {

@@ -1,4 +1,8 @@
+#include "TDirectorTest.h"
 #include "UCentreazaForm.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <QtTest>
 
@@ -68,6 +72,58 @@ private Q_SLOTS:
             QTRY_VERIFY(w.isMaximized());
         else
             QVERIFY(!w.isMaximized());
+    }
+
+    // A window opens again where and as large as it was closed; a place no longer on a screen
+    // (a monitor taken away) is not used: the window is centred instead.
+    void remembersPlace()
+    {
+        TDirectorTest dir;
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            QWidget w;
+            w.setObjectName(QStringLiteral("FereastraTest"));
+            PlaseazaFereastra(&w);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.setGeometry(QRect(zona.topLeft() + QPoint(40, 50), QSize(300, 200)));
+            QTRY_COMPARE(w.geometry().topLeft(), zona.topLeft() + QPoint(40, 50));
+            w.hide();
+        }
+        {
+            QWidget w;
+            w.setObjectName(QStringLiteral("FereastraTest"));
+            PlaseazaFereastra(&w);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.geometry(), QRect(zona.topLeft() + QPoint(40, 50), QSize(300, 200)));
+            w.move(zona.right() + 500, zona.top());
+            w.hide();
+        }
+        QWidget w;
+        w.setObjectName(QStringLiteral("FereastraTest"));
+        PlaseazaFereastra(&w);
+        w.show();
+        QVERIFY2(QTest::qWaitForWindowExposed(&w), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+        QVERIFY(zona.contains(w.geometry()));
+        QCOMPARE(w.size(), QSize(300, 200));
+    }
+
+    // A window sizes itself to its layout when shown, wrapped texts whole, within the screen.
+    void sizedToItsLayout()
+    {
+        QWidget w;
+        auto *l = new QVBoxLayout(&w);
+        auto *text = new QLabel(QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("cuvant ")), &w);
+        text->setWordWrap(true);
+        l->addWidget(text);
+        w.resize(120, 20);   // too small for the text
+        CentreazaForm(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(w.geometry()));
     }
 };
 

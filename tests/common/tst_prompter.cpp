@@ -29,7 +29,36 @@ private Q_SLOTS:
         QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("Nu"));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        QTest::keyClick(box.get(), Qt::Key(tasta));
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QCoreApplication::processEvents();
+        // As a person types: to the button that has the focus, which Enter would press.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box.get(), Qt::Key(tasta));
+        QVERIFY(box->clickedButton());
+        QCOMPARE(box->clickedButton()->text(), raspuns);
+    }
+
+    // A window manager may leave the focus on the first button ("Da") when the box opens: Enter
+    // there still answers the default.
+    void enterOnTheOtherButton_data()
+    {
+        QTest::addColumn<bool>("implicitNu");
+        QTest::addColumn<QString>("raspuns");
+        QTest::newRow("default Nu, focus on Da") << true << "Nu";
+        // Where "Da" is the default, an Enter on "Nu" is the safe answer it looks like.
+        QTest::newRow("default Da, focus on Nu") << false << "Nu";
+    }
+    void enterOnTheOtherButton()
+    {
+        QFETCH(bool, implicitNu);
+        QFETCH(QString, raspuns);
+        const std::unique_ptr<QMessageBox> box = UI::CutieIntrebare(QStringLiteral("Sigur?"), implicitNu);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QAbstractButton *celalalt = box->button(implicitNu ? QMessageBox::Yes : QMessageBox::No);
+        celalalt->setFocus();
+        QTest::keyClick(celalalt, Qt::Key_Return);
         QVERIFY(box->clickedButton());
         QCOMPARE(box->clickedButton()->text(), raspuns);
     }

@@ -1,4 +1,5 @@
 #include "URutineComune.h"
+#include "UFisierSalvat.h"
 
 #include <QDir>
 #include <QtTest>
@@ -18,6 +19,11 @@ private Q_SLOTS:
     void textHelpers();
     void searchWithoutDiacritics_data();
     void searchWithoutDiacritics();
+    void proposedFileName_data();
+    void proposedFileName();
+    void classSummary();
+    void pasteOnOneLine_data();
+    void pasteOnOneLine();
     void romanianOrder();
     void normalizePath_data();
     void normalizePath();
@@ -153,6 +159,70 @@ void TTestRutineComune::searchWithoutDiacritics_data()
                                        << true;
     QTest::newRow("decomposed typed") << QStringLiteral("Ștefan Bălan") << QString::fromUtf16(u"s\u0327tefan ba\u0306lan")
                                       << true;
+    // Schools of the Hungarian and German minorities write their own letters.
+    QTest::newRow("hungarian acute") << QStringLiteral("Bálint Éva") << QStringLiteral("balint") << true;
+    QTest::newRow("hungarian double acute") << QStringLiteral("Kőrösi Ödön") << QStringLiteral("korosi odon") << true;
+    QTest::newRow("german umlaut") << QStringLiteral("Müller Jürgen") << QStringLiteral("muller") << true;
+    QTest::newRow("german sharp s") << QStringLiteral("Strauß Anna") << QStringLiteral("STRAUSS") << true;
+    QTest::newRow("umlaut typed, plain stored") << QStringLiteral("Muller Hans") << QStringLiteral("Müller") << true;
+    QTest::newRow("polish stroke") << QStringLiteral("Łukasz Wałęsa") << QStringLiteral("lukasz walesa") << true;
+    QTest::newRow("a marked letter is not another letter") << QStringLiteral("Bálint") << QStringLiteral("bolint")
+                                                           << false;
+}
+
+void TTestRutineComune::proposedFileName_data()
+{
+    QTest::addColumn<QStringList>("parti");
+    QTest::addColumn<QString>("nume");
+    QTest::newRow("document and student") << QStringList{"Certificat calificare", "Popa Maria"}
+                                          << "Certificat calificare - Popa Maria.pdf";
+    QTest::newRow("with the date") << QStringList{"Certificat de absolvire", "Clasa a XII-a B", "2026-06-30"}
+                                   << "Certificat de absolvire - Clasa a XII-a B - 2026-06-30.pdf";
+    QTest::newRow("empty parts left out") << QStringList{"Certificat calificare", "", " "} << "Certificat calificare.pdf";
+    QTest::newRow("characters a name cannot hold") << QStringList{"Certificat", "Pop/Ion: \"Ana\"?"}
+                                                   << "Certificat - Pop Ion Ana.pdf";
+    QTest::newRow("diacritics kept") << QStringList{"Certificat", "Ştefănescu Ţîru"} << "Certificat - Ştefănescu Ţîru.pdf";
+    QTest::newRow("no dot at the ends") << QStringList{"..Certificat.", "Pop."} << "Certificat - Pop.pdf";
+    QTest::newRow("nothing") << QStringList{} << "Document.pdf";
+}
+
+void TTestRutineComune::proposedFileName()
+{
+    QFETCH(QStringList, parti);
+    QFETCH(QString, nume);
+    QCOMPARE(NumeFisierPropus(parti, QStringLiteral("pdf")), nume);
+}
+
+void TTestRutineComune::classSummary()
+{
+    QCOMPARE(RezumatLot(1, {}), QStringLiteral("S-a scris o pagina."));
+    const QString r = RezumatLot(24, {"Pop Ion", "Ana Maria", "A", "B", "C", "D", "E"}, QStringLiteral("/tmp/x/clasa.pdf"));
+    QVERIFY(r.startsWith(QStringLiteral("S-au scris 24 pagini.\n7 elevi nu au fost tipariti:\n  Pop Ion\n  Ana Maria")));
+    QVERIFY(r.contains(QStringLiteral("... si inca 2")));
+    QVERIFY(r.endsWith(QDir::toNativeSeparators(QStringLiteral("/tmp/x/clasa.pdf"))));
+}
+
+void TTestRutineComune::pasteOnOneLine_data()
+{
+    QTest::addColumn<QString>("lipit");
+    QTest::addColumn<QString>("rand");
+    QTest::newRow("tab between cells") << QStringLiteral("Popa\tMaria") << QStringLiteral("Popa Maria");
+    QTest::newRow("windows line break") << QStringLiteral("Popa\r\nMaria") << QStringLiteral("Popa Maria");
+    QTest::newRow("breaks and blanks run together")
+        << QStringLiteral("Popa \n\n\t Maria") << QStringLiteral("Popa Maria");
+    QTest::newRow("a spreadsheet cell's trailing break") << QStringLiteral("Popa Maria\r\n") << QStringLiteral("Popa Maria");
+    QTest::newRow("leading break") << QStringLiteral("\nPopa") << QStringLiteral("Popa");
+    QTest::newRow("unicode line separator") << QString::fromUtf16(u"Popa\u2028Maria") << QStringLiteral("Popa Maria");
+    QTest::newRow("other control characters go") << QStringLiteral("Po\x01pa\x7f") << QStringLiteral("Popa");
+    QTest::newRow("inner blanks kept") << QStringLiteral("Popa  Maria") << QStringLiteral("Popa  Maria");
+    QTest::newRow("diacritics kept") << QStringLiteral("Ștefan\tȚurcanu") << QStringLiteral("Ștefan Țurcanu");
+}
+
+void TTestRutineComune::pasteOnOneLine()
+{
+    QFETCH(QString, lipit);
+    QFETCH(QString, rand);
+    QCOMPARE(TextPeUnRand(lipit), rand);
 }
 
 void TTestRutineComune::searchWithoutDiacritics()

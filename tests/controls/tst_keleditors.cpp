@@ -269,8 +269,15 @@ void TTestKelEditors::keyboard_data()
     QTestEventList majuscula = taste({{Qt::Key_End, N}});
     majuscula.addKeyClick('A', s);
     QTest::newRow("shift types capitals") << majuscula << "abc defA" << 9 << 0 << niciunul;
-    QTest::newRow("other ctrl keys do nothing") << taste({{Qt::Key_Home, N}, {Qt::Key_A, c}, {Qt::Key_Up, cs}})
+    QTest::newRow("other ctrl keys do nothing") << taste({{Qt::Key_Home, N}, {Qt::Key_B, c}, {Qt::Key_Up, cs}})
                                                 << "abc def" << 1 << 0 << niciunul;
+    QTest::newRow("ctrl+a selects all") << taste({{Qt::Key_Home, N}, {Qt::Key_A, c}}) << "abc def" << 1 << 7 << niciunul;
+    QTest::newRow("ctrl+z takes back the last change")
+        << taste({{Qt::Key_End, N}, {Qt::Key_Backspace, N}, {Qt::Key_Backspace, N}, {Qt::Key_Z, c}}) << "abc de" << 7 << 0
+        << niciunul;
+    QTest::newRow("ctrl+y does it again")
+        << taste({{Qt::Key_End, N}, {Qt::Key_Backspace, N}, {Qt::Key_Z, c}, {Qt::Key_Y, c}}) << "abc de" << 7 << 0
+        << niciunul;
 }
 
 void TTestKelEditors::keyboard()

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -57,6 +59,11 @@ private Q_SLOTS:
     void thousandsTicks();
     void hoverUntilCursorLeaves();
     void screenshot();
+    void selectAllUndoRedo();
+    void contextMenu();
+    void refusalIsSignalled_data();
+    void refusalIsSignalled();
+    void inputMethodCommits();
 
 private:
     std::unique_ptr<QWidget> m_gazda;
@@ -360,6 +367,116 @@ void TTestKelNumEdit::screenshot()
     const QString fisier = QDir::temp().filePath("certavo_kelnumedit.png");
     QVERIFY(m_gazda->grab().save(fisier));
     QVERIFY(QFileInfo(fisier).size() > 0);
+}
+
+// As the grade editor sets the control up: no thousands marks, two decimals.
+void TTestKelNumEdit::selectAllUndoRedo()
+{
+    m_n->SetNoDots(true);
+    QTest::mouseClick(m_n, Qt::LeftButton);
+    QTRY_VERIFY(m_n->hasFocus());
+    QTest::keyClicks(m_n, "9.5");
+    QTest::keyClick(m_n, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_n->SelectedText(), QStringLiteral("9,5"));
+    // Typing over the whole selection replaces it.
+    QTest::keyClicks(m_n, "7");
+    QCOMPARE(m_n->Text(), QStringLiteral("7"));
+    QTest::keyClick(m_n, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_n->Text(), QStringLiteral("9,5"));
+    QCOMPARE(m_n->SelectedText(), QStringLiteral("9,5"));
+    QTest::keyClick(m_n, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_n->Text(), QStringLiteral("9,"));
+    QTest::keyClick(m_n, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_n->Text(), QStringLiteral("9,5"));
+    QTest::keyClick(m_n, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_n->Text(), QStringLiteral("7"));
+    QVERIFY(!m_n->CanRedo());
+    // Back to the start, then nothing more to take back.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(m_n, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_n->Text(), QString());
+    QVERIFY(!m_n->CanUndo());
+    // A value the program sets is not the user's to take back.
+    m_n->SetText(QStringLiteral("8"));
+    QVERIFY(!m_n->CanUndo());
+}
+
+void TTestKelNumEdit::contextMenu()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("6.75"));
+    QTest::mouseClick(m_n, Qt::LeftButton);
+    QTRY_VERIFY(m_n->hasFocus());
+    QTest::keyClicks(m_n, "10");
+    std::unique_ptr<QMenu> meniu(m_n->MeniuContextual());
+    QStringList texte;
+    for (QAction *a : meniu->actions())
+        if (!a->isSeparator())
+            texte << a->text().remove(QLatin1Char('&'));
+    QCOMPARE(texte, (QStringList{"Anuleaza", "Reface", "Decupeaza", "Copiaza", "Lipeste", "Sterge", "Selecteaza tot"}));
+    const auto actiune = [&](const char *nume) { return meniu->findChild<QAction *>(nume); };
+    QVERIFY(actiune("Anuleaza")->isEnabled());
+    QVERIFY(!actiune("Reface")->isEnabled());
+    QVERIFY(!actiune("Copiaza")->isEnabled());   // nothing selected yet
+    actiune("SelecteazaTot")->trigger();
+    QCOMPARE(m_n->SelectedText(), QStringLiteral("10"));
+    meniu.reset(m_n->MeniuContextual());
+    QVERIFY(actiune("Copiaza")->isEnabled());
+    actiune("Lipeste")->trigger();
+    QCOMPARE(m_n->Text(), QStringLiteral("6,75"));
+    actiune("Anuleaza")->trigger();
+    QCOMPARE(m_n->Text(), QStringLiteral("10"));
+    // The menu opens on a right click, as the user asks for it.
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), m_n->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(m_n, &clic);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QApplication::activePopupWidget()->close();
+}
+
+void TTestKelNumEdit::refusalIsSignalled_data()
+{
+    QTest::addColumn<QString>("tastat");
+    QTest::addColumn<QString>("lipit");
+    QTest::addColumn<bool>("refuzat");
+    QTest::newRow("letter typed") << "a" << "" << true;
+    QTest::newRow("third decimal typed") << "9,555" << "" << true;
+    QTest::newRow("digit typed") << "9" << "" << false;
+    QTest::newRow("text pasted") << "" << "noua" << true;
+    QTest::newRow("two cells pasted") << "" << "9\t8" << true;
+    QTest::newRow("a grade pasted") << "" << "9.5\r\n" << false;
+}
+
+void TTestKelNumEdit::refusalIsSignalled()
+{
+    QFETCH(QString, tastat);
+    QFETCH(QString, lipit);
+    QFETCH(bool, refuzat);
+    QTest::mouseClick(m_n, Qt::LeftButton);
+    QTRY_VERIFY(m_n->hasFocus());
+    QSignalSpy refuzuri(m_n, &TKelCustomTextEdit::OnRefuz);
+    QTest::keyClicks(m_n, tastat);
+    if (!lipit.isEmpty()) {
+        QGuiApplication::clipboard()->setText(lipit);
+        QTest::keyClick(m_n, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(!refuzuri.isEmpty(), refuzat);
+    if (refuzat)
+        QVERIFY2(m_n->UltimulRefuz().contains(QStringLiteral("nu poate fi scris")), qPrintable(m_n->UltimulRefuz()));
+}
+
+// A character composed by an input method (a dead key, an on-screen keyboard) is typed as one.
+void TTestKelNumEdit::inputMethodCommits()
+{
+    QTest::mouseClick(m_n, Qt::LeftButton);
+    QTRY_VERIFY(m_n->hasFocus());
+    QVERIFY(m_n->testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent compunere;
+    compunere.setCommitString(QStringLiteral("8"));
+    QApplication::sendEvent(m_n, &compunere);
+    QInputMethodEvent litera;
+    litera.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(m_n, &litera);
+    QCOMPARE(m_n->Text(), QStringLiteral("8"));
+    QCOMPARE(static_cast<QWidget *>(m_n)->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TTestKelNumEdit)

@@ -127,22 +127,39 @@ private Q_SLOTS:
         QCOMPARE(Onorez(b, kCnp), salvat);
     }
 
-    // The owner table lasts until the next start rewrites it from the profile file; an owner
-    // that is no record table is kept when none is chosen.
+    // The owner table comes from the profile file at every start: a change would be undone at
+    // the next one, so the dialog refuses it with the reason and stays open; nothing is written.
+    // An owner that is no record table is kept when none is chosen.
     void ownerTable()
     {
         TBazaTest b;
         b.Porneste();
         TPrompterScriptat p;
+        int rezultat = -1;
+        QString ramas;
         {
             TConfigurareDiploma d;
             d.VT->setCurrentItem(Rand(d, kCnp));
-            p.Dialoguri << Alege(-1, QStringLiteral("SCOALA"));
+            p.Dialoguri << [&](QDialog *dlg) {
+                auto *m = qobject_cast<TModificaLinieProfil *>(dlg);
+                m->RzComboBox2->setCurrentText(QStringLiteral("SCOALA"));
+                QTest::mouseClick(m->RzBitBtn1, Qt::LeftButton);
+                rezultat = m->result();
+                ramas = m->RzComboBox2->currentText();
+                return int(UI::RezultatRenunt);
+            };
             QTest::mouseClick(d.RzBitBtn3, Qt::LeftButton);
+            QVERIFY(!d.Schimbat);
         }
+        QCOMPARE(rezultat, 0);
+        QCOMPARE(ramas, QStringLiteral("ELEVI"));
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().contains(QStringLiteral("DOZ2009.binprof"))
+                     && p.Avertizari.first().contains(QStringLiteral("Nu s-a scris nimic")),
+                 qPrintable(p.Avertizari.first()));
         const QString sql = QStringLiteral("select ASOCIAT_CU from PROFIL_DIPLOMA where COD_CAMP = 'A_CNP' and COD_FORMULAR = "
                                            "'Certavo'");
-        QCOMPARE(b.Valoare(sql).toString(), QStringLiteral("SCOALA"));
+        QCOMPARE(b.Valoare(sql).toString(), QStringLiteral("ELEVI"));
         b.Executa({QStringLiteral("update PROFIL_DIPLOMA set ASOCIAT_CU = 'ALTA' where COD_CAMP = 'A_CNP'")});
         {
             TConfigurareDiploma d;

@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "UDenumireInregistrare.h"
 #include "TPrompterScriptat.h"
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
@@ -26,6 +27,36 @@ class TstDm : public QObject
     Q_OBJECT
 private Q_SLOTS:
     // First start with only the blank database: folder, copy, upgrade, record tables, profile.
+    // One display name: the parts of the naming expression, empty and repeated ones left out.
+    void displayName_data()
+    {
+        QTest::addColumn<QString>("expresie");
+        QTest::addColumn<QStringList>("valori");   // in the order of the expression's fields
+        QTest::addColumn<QString>("nume");
+        const QString zez = QStringLiteral("{F.P.N} / {F.P.L1} {F.P.L2} ({F.P.CNP})");
+        QTest::newRow("name twice") << zez << QStringList{"Popa Maria", "Popa", "Maria", "1850101123451"}
+                                    << "Popa Maria (1850101123451)";
+        QTest::newRow("twice, other case and marks") << zez << QStringList{"Ţurcanu Ana", "TURCANU", "ANA", ""}
+                                                     << "Ţurcanu Ana";
+        QTest::newRow("only the certificate's name") << zez << QStringList{"", "Popa", "Maria", "1850101123451"}
+                                                     << "Popa Maria (1850101123451)";
+        QTest::newRow("two different names") << zez << QStringList{"Popa Maria", "Popa", "Ioana", ""}
+                                             << "Popa Maria / Popa Ioana";
+        QTest::newRow("only the code") << zez << QStringList{"", "", "", "1850101123451"} << "(1850101123451)";
+        QTest::newRow("nothing") << zez << QStringList{"", " ", "", ""} << "";
+        QTest::newRow("blanks inside") << zez << QStringList{"  Popa   Maria ", "", "", ""} << "Popa Maria";
+        QTest::newRow("brackets in the middle") << QStringLiteral("{F.P.A} ({F.P.B}) {F.P.C}")
+                                                << QStringList{"Ion", "", "Pop"} << "Ion Pop";
+    }
+    void displayName()
+    {
+        QFETCH(QString, expresie);
+        QFETCH(QStringList, valori);
+        QFETCH(QString, nume);
+        int i = 0;
+        QCOMPARE(NumeDinExpresie(expresie, [&](const QString &) { return valori.value(i++); }), nume);
+    }
+
     void firstStart()
     {
         TBazaTest b;

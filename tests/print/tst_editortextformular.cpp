@@ -118,6 +118,29 @@ private Q_SLOTS:
         QCOMPARE(Arie("FormularTextArea36")->Text(), QStringLiteral("Pop Ionel"));
     }
 
+    // Enter in the dialog walks on as in the record editor, never saves; Ctrl+Enter is "Ok".
+    void enterRule()
+    {
+        TPrompterScriptat p;
+        bool inchisLaEnter = true, okImplicit = true;
+        Click(Arie("FormularTextArea1"), p, [&](TEditorTextFormular *d) {
+            d->show();
+            auto *c = d->Editor->findChild<QComboBox *>(QStringLiteral("RzComboBox1"));
+            c->setCurrentText(QStringLiteral("Pop Ionel"));
+            okImplicit = d->Ok->isDefault() || d->Ok->autoDefault();
+            QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+            inchisLaEnter = d->result() != 0;
+            QTest::keyClick(d, Qt::Key_Return, Qt::ControlModifier);
+            return d->result();
+        });
+        QVERIFY(!okImplicit);
+        QVERIFY(!inchisLaEnter);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select VALOARE_TEXT from \"DATE\" where ID_ELEVI = 1 and COD_CAMP = 'C_NUME' "
+                                             "and COD_FORMULAR = 'Certavo'"))
+                     .toString(),
+                 QStringLiteral("Pop Ionel"));
+    }
+
     // Unticking "Respect asocierea textului" makes the field print its own (empty) value.
     void stopsInheriting()
     {

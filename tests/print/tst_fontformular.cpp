@@ -22,6 +22,34 @@ class TstFontFormular : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The field information dialog names a font as a secretary knows it, not by the layout's name.
+    void nameShown_data()
+    {
+        QTest::addColumn<QString>("descriere");
+        QTest::addColumn<double>("marime");
+        QTest::addColumn<bool>("aldin");
+        QTest::addColumn<bool>("cursiv");
+        QTest::addColumn<QString>("afisat");
+        QTest::newRow("plain") << "" << 11.0 << false << false << "Arial, 11 pt";
+        QTest::newRow("bold") << "" << 10.5 << true << false << "Arial, 10,5 pt, aldin";
+        QTest::newRow("bold italic") << "" << 9.0 << true << true << "Arial, 9 pt, aldin, cursiv";
+        QTest::newRow("described") << "Numele elevului" << 11.0 << true << false << "Numele elevului";
+    }
+    void nameShown()
+    {
+        QFETCH(QString, descriere);
+        QFETCH(double, marime);
+        QFETCH(bool, aldin);
+        QFETCH(bool, cursiv);
+        TFontFormular f(nullptr, QStringLiteral("DREAPTA_BOLD"));
+        f.SetDescrierePentruEditor(descriere);
+        f.SetSize(marime);
+        f.SetBold(aldin);
+        f.SetItalic(cursiv);
+        QTEST(f.NumeAfisat(), "afisat");
+        QVERIFY(!f.NumeAfisat().contains(QStringLiteral("DREAPTA")));
+    }
+
     void defaults_data()
     {
         QTest::addColumn<QByteArray>("proprietate");

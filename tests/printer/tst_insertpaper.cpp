@@ -119,16 +119,16 @@ class TstInsertPaper : public QObject
 private Q_SLOTS:
     void init() { TListaParticularizareTextArea::Uita(); }
 
-    // The window's caption by page and printing side.
+    // The window's caption names the page to put in, whichever side the printer prints on.
     void titlu_data()
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<bool>("opusa");
         QTest::addColumn<QString>("titlu");
-        QTest::newRow("fata opusa") << 0 << true << "(2)";
-        QTest::newRow("fata") << 0 << false << "(1)";
-        QTest::newRow("verso opusa") << 1 << true << "(4)";
-        QTest::newRow("verso") << 1 << false << "(3)";
+        QTest::newRow("fata opusa") << 0 << true << "Introduceti diploma in imprimanta - Fata";
+        QTest::newRow("fata") << 0 << false << "Introduceti diploma in imprimanta - Fata";
+        QTest::newRow("verso opusa") << 1 << true << "Introduceti diploma in imprimanta - Verso";
+        QTest::newRow("verso") << 1 << false << "Introduceti diploma in imprimanta - Verso";
     }
     void titlu()
     {

@@ -6,6 +6,7 @@
 #include "UKelQuickRegStuff.h"
 #include "UImaginiImprimanta.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
@@ -61,6 +62,26 @@ private Q_SLOTS:
         QCOMPARE(t.wiz->ListaImprimante->topLevelItem(1)->text(0), QStringLiteral("Imprimanta B"));
         QVERIFY(t.wiz->ListaImprimante->currentItem());
         QVERIFY(!t.wiz->ButonInapoi->isEnabled());
+    }
+
+    // The keyboard alone: Enter goes on from page to page, the last one stores the answers.
+    void doarTastatura()
+    {
+        TWizTest t;
+        t.wiz->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.wiz.get()));
+        t.wiz->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.wiz.get()));
+        QList<int> pagini{t.wiz->PaginaCurenta()};
+        for (int i = 0; i < 10 && t.wiz->isVisible(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : t.wiz.get(), Qt::Key_Return);
+            if (t.wiz->isVisible())
+                pagini << t.wiz->PaginaCurenta();
+        }
+        QCOMPARE(pagini, (QList<int>{0, 1, 5, 6, 7, 8, 9, 13}));
+        QVERIFY(t.wiz->Terminat());
+        QCOMPARE(t.wiz->result(), int(UI::RezultatOk));
     }
 
     // The feed type decides the way to page 5, and "Inapoi" retraces it exactly.

@@ -17,6 +17,9 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -330,8 +333,9 @@ private Q_SLOTS:
         QTest::newRow("county 00") << "1850101003450" << QList<bool>{false} << false << "judetul 00 nu exista";
         QTest::newRow("diplomatic mission 80") << "1850101803459" << QList<bool>{} << true << QString();
         QTest::newRow("empty asks") << "" << QList<bool>{false} << false << "nu este completat";
-        QTest::newRow("blank around") << " 1850101123451" << QList<bool>{false} << false
-                                      << "caracterul \" \" de pe pozitia 1 nu este o cifra";
+        // Blanks typed or pasted around a code go: the code itself is checked.
+        QTest::newRow("blank around") << " 1850101123451 " << QList<bool>{} << true << QString();
+        QTest::newRow("more than 13 digits: the rest refused") << "18501011234519" << QList<bool>{} << true << QString();
     }
     void Cnp()
     {
@@ -648,6 +652,88 @@ private Q_SLOTS:
         const QVariant v = Stocat();
         QCOMPARE(v.isNull() ? lipsa : v.toString(), salvat);
         QVERIFY(p.Avertizari.isEmpty());
+    }
+
+    // What a paste leaves in every kind of editor, by the keys or by the context menu's paste:
+    // a field holds one line, so tabs and line breaks never reach the database.
+    void LipireCurata_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("lipit");
+        QTest::addColumn<QString>("salvat");   // "-": nothing stored
+        const QList<std::pair<const char *, const char *>> texte{
+            {"Popa\tMaria", "Popa Maria"}, {"Popa\r\nMaria\r\n", "Popa Maria"}, {"Popa \n\t Maria", "Popa Maria"}};
+        for (const char *editor : {"TEXT", "CF", "SIRUES", "CALIFICATIV", "NOTA sau CALIFICATIV"})
+            for (qsizetype i = 0; i < texte.size(); ++i)
+                for (const char *cum : {"taste", "meniu"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 text %2 %3").arg(QLatin1String(editor)).arg(i + 1).arg(QLatin1String(cum))))
+                        << QString::fromLatin1(editor) + QLatin1Char('/') + QLatin1String(cum)
+                        << QString::fromLatin1(texte[i].first) << QString::fromLatin1(texte[i].second);
+        for (const char *cum : {"taste", "meniu"}) {
+            const QString c = QLatin1Char('/') + QLatin1String(cum);
+            QTest::newRow(qPrintable(QStringLiteral("CNP from a cell %1").arg(cum)))
+                << QStringLiteral("CNP") + c << QStringLiteral(" 1850101123451\r\n") << QStringLiteral("1850101123451");
+            QTest::newRow(qPrintable(QStringLiteral("CNP split by a tab %1").arg(cum)))
+                << QStringLiteral("CNP") + c << QStringLiteral("1850101\t123451") << QStringLiteral("1850101123451");
+            QTest::newRow(qPrintable(QStringLiteral("CNP too long refused %1").arg(cum)))
+                << QStringLiteral("CNP") + c << QStringLiteral("18501011234512") << QStringLiteral("-");
+            QTest::newRow(qPrintable(QStringLiteral("NOTA from a cell %1").arg(cum)))
+                << QStringLiteral("NOTA") + c << QStringLiteral("9.5\r\n") << QStringLiteral("9,5");
+            QTest::newRow(qPrintable(QStringLiteral("NOTA two cells refused %1").arg(cum)))
+                << QStringLiteral("NOTA") + c << QStringLiteral("9\t8") << QStringLiteral("-");
+        }
+    }
+    void LipireCurata()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, lipit);
+        QFETCH(QString, salvat);
+        const bool prinMeniu = editor.endsWith(QLatin1String("/meniu"));
+        editor = editor.section(QLatin1Char('/'), 0, 0);
+        std::unique_ptr<TEditorGeneric> e;
+        QWidget *control = nullptr;
+        if (editor == QLatin1String("NOTA")) {
+            auto *n = new TEditorCampNota;
+            control = n->KelNumEdit1;
+            e.reset(n);
+        } else if (editor == QLatin1String("TEXT")) {
+            auto *t = new TEditorCampText;
+            control = t->RzComboBox1->lineEdit();
+            e.reset(t);
+        } else {
+            TEditorCampEdit *l = nullptr;
+            if (editor == QLatin1String("CALIFICATIV"))
+                l = new TEditorCampCalificativ;
+            else if (editor == QLatin1String("NOTA sau CALIFICATIV"))
+                l = new TEditorGenericNotaSauCalificativ;
+            else if (editor == QLatin1String("CNP"))
+                l = new TEditorCampCNP;
+            else if (editor == QLatin1String("CF"))
+                l = new TEditorCampCF;
+            else
+                l = new TEditorCampSirues;
+            control = l->RzEdit1;
+            e.reset(l);
+        }
+        TPrompterScriptat p;
+        p.Raspunsuri << true << true;   // a word grade no certificate knows, kept
+        Incarca(*e);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        e->activateWindow();
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        QGuiApplication::clipboard()->setText(lipit);
+        if (!prinMeniu)
+            QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        else if (auto *n = qobject_cast<TKelNumEdit *>(control))
+            n->MeniuContextual()->findChild<QAction *>(QStringLiteral("Lipeste"))->trigger();
+        else
+            QVERIFY(QMetaObject::invokeMethod(control, "paste"));   // what the line's menu calls
+        QVERIFY(e->PotSalva());
+        Salveaza(*e);
+        const QVariant v = Stocat();
+        QCOMPARE(v.isNull() ? QStringLiteral("-") : v.toString(), salvat);
     }
 };
 

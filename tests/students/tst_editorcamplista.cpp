@@ -142,6 +142,29 @@ private Q_SLOTS:
         QCOMPARE(m_b->Valoare(QStringLiteral("select VALOARE_NUM from \"DATE\" where ID_ELEVI = 1 and COD_CAMP = 'ORAS'")).toDouble(), 0.0);
     }
 
+    // The link as it was loaded is not written again: no row changes, none is added.
+    void NeschimbatNuScrie()
+    {
+        Scoli({1, 3});
+        Legatura(1, QStringLiteral("NUME"), 3);
+        Legatura(1, QStringLiteral("ORAS"), 3);
+        const QVariantList inainte = m_b->Coloana(QStringLiteral("select COD_CAMP || '/' || coalesce(IDF_SCOALA, -1) || '/' "
+                                                                 "|| VALOARE_TEXT || '/' || RDB$RECORD_VERSION from \"DATE\" where ID_ELEVI = 1 order by 1"));
+        TEditorCampLista e;
+        Incarca(e, 1);
+        QVERIFY(e.PotSalva());
+        {
+            TScriere s(DM->Tr);
+            e.SalveazaCamp(1, -1, QStringLiteral("ELEVI"));
+            s.Commit();
+        }
+        // The record versions too: a row written again with the same values is a new version.
+        QCOMPARE(m_b->Coloana(QStringLiteral("select COD_CAMP || '/' || coalesce(IDF_SCOALA, -1) || '/' || VALOARE_TEXT "
+                                             "|| '/' || RDB$RECORD_VERSION from \"DATE\" where ID_ELEVI = 1 order by 1")),
+                 inainte);
+        QCOMPARE(inainte.size(), 2);
+    }
+
     void SalvareScoalaAleasa()
     {
         Scoli({1, 2, 3});

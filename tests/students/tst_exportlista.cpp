@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "UFisierSalvat.h"
 #include "TPrompterScriptat.h"
 #include "UDeschideRegistru.h"
 #include "UExportLista.h"
@@ -132,9 +133,18 @@ private Q_SLOTS:
         p.Fisiere << fisier << m_b->Director().Cale(QStringLiteral("lipsa/lista.xlsx"));
         QTest::mouseClick(l.RzBitBtn6, Qt::LeftButton);
         QCOMPARE(p.Filtre, QStringList{FiltruTabel});
+        // The first time: the user's Documents folder, never the program's; a name that says what and when.
+        const QString azi = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(QFileInfo(p.Sugestii.first()).fileName(), QStringLiteral("Lista elevilor - %1.xlsx").arg(azi));
+        QVERIFY2(!p.Sugestii.first().startsWith(m_b->Director().Cale(QString())), qPrintable(p.Sugestii.first()));
         QVERIFY(QFile::exists(fisier + QStringLiteral(".xlsx")));
-        QCOMPARE(p.Mesaje.size(), 1);
+        // One message says where, with "Deschide" and "Deschide folderul".
+        QCOMPARE(p.Alegeri, QStringList{TextFisierSalvat(QStringLiteral("Lista elevilor"), fisier + QStringLiteral(".xlsx"))});
+        QVERIFY(p.Mesaje.isEmpty());
         QTest::mouseClick(l.RzBitBtn6, Qt::LeftButton);
+        // The next time it opens where the list went.
+        QCOMPARE(p.Sugestii.size(), 2);
+        QCOMPARE(QFileInfo(p.Sugestii.last()).absolutePath(), QFileInfo(fisier).absolutePath());
         QCOMPARE(p.Erori.size(), 1);
         QVERIFY2(p.Erori.first().contains(QStringLiteral("lista.xlsx")), qPrintable(p.Erori.first()));
         QVERIFY(!QDir(m_b->Director().Cale(QStringLiteral("lipsa"))).exists());

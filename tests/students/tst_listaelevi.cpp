@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "UDenumireInregistrare.h"
 #include "TPrompterScriptat.h"
 #include "TTastatura.h"
 #include "UAdaugaElev.h"
@@ -188,8 +189,11 @@ private Q_SLOTS:
         QCOMPARE(Randuri(l), (QStringList{"Pop Ion abc", "Ionescu ABC", ""}));
         QCOMPARE(l.VT->topLevelItem(1)->text(TListaElevi::ColCnp), QStringLiteral("2900101123459"));
         QCOMPARE(l.VT->headerItem()->text(0), QStringLiteral("Nume si prenume"));
-        QCOMPARE(l.Linii[0].Nume, QStringLiteral("Pop Ion abc / Pop Ion abc  (1900101123457)"));
-        QCOMPARE(l.Linii[2].Nume, QStringLiteral(" /   ()"));
+        // The same name read from two fields is said once; a student without values is no text.
+        QCOMPARE(l.Linii[0].Nume, QStringLiteral("Pop Ion abc (1900101123457)"));
+        QCOMPARE(l.Linii[2].Nume, QString());
+        // The register's rows, the CNP question and the command line name a student through NumeElev.
+        QCOMPARE(NumeElev(1), l.Linii[0].Nume);
     }
 
     void filter_data()
@@ -242,7 +246,7 @@ private Q_SLOTS:
         l.Reincarca();
         l.VT->setCurrentItem(l.VT->topLevelItem(0));
         QTest::mouseClick(l.RzBitBtn3, Qt::LeftButton);
-        QCOMPARE(p.Intrebari, QStringList{"Doriti sa stergeti elevul: Pop Ion abc / Pop Ion abc  (1900101123457)"});
+        QCOMPARE(p.Intrebari, QStringList{"Doriti sa stergeti elevul: Pop Ion abc (1900101123457)"});
         QCOMPARE(l.VT->topLevelItemCount(), raspuns ? 2 : 3);
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI = 1")).toInt(), raspuns ? 0 : 2);
     }
@@ -515,6 +519,24 @@ private Q_SLOTS:
         QCOMPARE(Selectati(l), QList<int>{1});
     }
 
+    // The order and the column widths chosen are there again at the next start.
+    void remembersSortAndWidths()
+    {
+        {
+            TListaElevi l;
+            l.Reincarca();
+            l.VT->header()->sectionClicked(TListaElevi::ColNume);
+            l.VT->header()->resizeSection(TListaElevi::ColCnp, 177);
+            QCOMPARE(Randuri(l), (QStringList{"", "Ionescu ABC", "Pop Ion abc"}));
+        }
+        TListaElevi l;
+        l.Reincarca();
+        QCOMPARE(Randuri(l), (QStringList{"", "Ionescu ABC", "Pop Ion abc"}));
+        QCOMPARE(l.VT->header()->sortIndicatorSection(), int(TListaElevi::ColNume));
+        QCOMPARE(l.VT->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(l.VT->header()->sectionSize(TListaElevi::ColCnp), 177);
+    }
+
     // A click on a column's header sorts by it in Romanian order (a second click turns it round);
     // the sort and the selection stay through a reload, and a new student takes its place.
     void sortByColumns()
@@ -648,11 +670,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("alesi");
         QTest::addColumn<QString>("intrebare");
         QTest::newRow("two") << 2
-                             << "Doriti sa stergeti cei 2 elevi selectati?\nPop Ion abc / Pop Ion abc  (1900101123457)\n"
-                                "Ionescu ABC / Ionescu ABC  (2900101123459)";
+                             << "Doriti sa stergeti cei 2 elevi selectati?\nPop Ion abc (1900101123457)\n"
+                                "Ionescu ABC (2900101123459)";
         QTest::newRow("five") << 5
-                              << "Doriti sa stergeti cei 5 elevi selectati?\nPop Ion abc / Pop Ion abc  (1900101123457)\n"
-                                 "Ionescu ABC / Ionescu ABC  (2900101123459)\n /   ()\n... si inca 2";
+                              << "Doriti sa stergeti cei 5 elevi selectati?\nPop Ion abc (1900101123457)\n"
+                                 "Ionescu ABC (2900101123459)\nun elev fara nume si CNP\n... si inca 2";
     }
     void deleteSeveral()
     {

@@ -91,9 +91,16 @@ private Q_SLOTS:
         QCOMPARE(DM->CitesteValoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("C_LOCALITATEA"), 9, -1),
                  QStringLiteral("Arad"));
         l.VT->setCurrentItem(l.VT->topLevelItem(0));
+        // Refused first: Enter answers "Nu", and nothing goes.
+        QTest::mouseClick(l.RzBitBtn3, Qt::LeftButton);
+        const QString intrebare = QStringLiteral("Doriti sa stergeti linia: Liceul X; Arad\n\nUn elev este legat de ea si o "
+                                                 "va pierde: campurile ei nu vor mai aparea pe certificatul lui.");
+        QCOMPARE(p.Intrebari, QStringList{intrebare});
+        QCOMPARE(p.IntrebariImplicitNu, QStringList{intrebare});
+        QCOMPARE(l.VT->topLevelItemCount(), 1);
         p.Raspunsuri << true;
         QTest::mouseClick(l.RzBitBtn3, Qt::LeftButton);
-        QCOMPARE(p.Intrebari, QStringList{"Doriti sa stergeti linia: Liceul X; Arad"});
+        QVERIFY(l.Schimbat);
         QCOMPARE(l.VT->topLevelItemCount(), 0);
         QCOMPARE(DM->CitesteValoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("C_LOCALITATEA"), 9, -1),
                  QString());

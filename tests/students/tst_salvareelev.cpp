@@ -83,7 +83,7 @@ private Q_SLOTS:
     }
     void cleanup() { m_b.reset(); }
 
-    // "Configurare diploma" moves the student's name to the schools; the student opened and
+    // A profile that moves the student's name to the schools; the student opened and
     // saved without a change keeps the school in every row, and the certificate its school
     // values, also after the next start sets the owner back.
     void ownerChangeKeepsTheSchool()
@@ -101,21 +101,10 @@ private Q_SLOTS:
         QVERIFY(randuriLegate > 10);
         QCOMPARE(Valoare(QStringLiteral("C_LOCALITATEA"), elev), QStringLiteral("Arad"));
 
-        {
-            TConfigurareDiploma c;
-            for (int i = 0; i < c.VT->topLevelItemCount(); ++i) {
-                const TLinieProfil &l = c.Linii.at(c.VT->topLevelItem(i)->data(0, Qt::UserRole).toULongLong());
-                if (l.CodFormular == QLatin1String("Certavo") && l.CodCamp == QLatin1String("C_NUME"))
-                    c.VT->setCurrentItem(c.VT->topLevelItem(i));
-            }
-            p.Dialoguri << [](QDialog *d) {
-                auto *m = qobject_cast<TModificaLinieProfil *>(d);
-                m->RzComboBox2->setCurrentText(QStringLiteral("SCOALA"));
-                QTest::mouseClick(m->RzBitBtn1, Qt::LeftButton);
-                return m->result();
-            };
-            QTest::mouseClick(c.RzBitBtn3, Qt::LeftButton);
-        }
+        // The owner comes from the profile file (the dialog refuses to change it): a new profile
+        // file moves the field.
+        m_b->Executa({QStringLiteral("update PROFIL_DIPLOMA set ASOCIAT_CU = 'SCOALA' where COD_FORMULAR = 'Certavo' and "
+                                     "COD_CAMP = 'C_NUME'")});
         QCOMPARE(m_b->Valoare(QStringLiteral("select ASOCIAT_CU from PROFIL_DIPLOMA where COD_FORMULAR = 'Certavo' and "
                                              "COD_CAMP = 'C_NUME'"))
                      .toString(),

@@ -24,9 +24,16 @@ QString TPrompterScriptat::FisierDeDeschis(const QString &, const QString &filtr
     return Fisiere.isEmpty() ? QString() : Fisiere.dequeue();
 }
 
-QString TPrompterScriptat::FisierDeSalvat(const QString &, const QString &filtru, const QString &)
+int TPrompterScriptat::Alege(const QString &text, const QStringList &)
+{
+    Alegeri << text;
+    return RaspunsuriAlegere.isEmpty() ? -1 : RaspunsuriAlegere.dequeue();
+}
+
+QString TPrompterScriptat::FisierDeSalvat(const QString &, const QString &filtru, const QString &sugestie)
 {
     Filtre << filtru;
+    Sugestii << sugestie;
     return Fisiere.isEmpty() ? QString() : Fisiere.dequeue();
 }
 
