@@ -52,15 +52,16 @@ void MemoreazaDosarul(const QString &Fisier, const QString &Tip)
     SetariUtilizator(QStringLiteral("Salvari"))->setValue(Cheie(tip), f.absolutePath());
 }
 
-QString TextFisierSalvat(const QString &Ce, const QString &Fisier)
+QString TextFisierSalvat(const QString &Ce, const QString &Fisier, const QString &Inainte)
 {
-    return QStringLiteral("%1 se afla acum in fisierul:\n%2").arg(Ce, QDir::toNativeSeparators(QFileInfo(Fisier).absoluteFilePath()));
+    const QString unde = QStringLiteral("%1 se afla acum in fisierul:\n%2").arg(Ce, QDir::toNativeSeparators(QFileInfo(Fisier).absoluteFilePath()));
+    return Inainte.isEmpty() ? unde : Inainte + QStringLiteral("\n\n") + unde;
 }
 
-void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier)
+void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier, const QString &Inainte)
 {
     const QFileInfo f(Fisier);
-    switch (UI::Alege(TextFisierSalvat(Ce, Fisier),
+    switch (UI::Alege(TextFisierSalvat(Ce, Fisier, Inainte),
                       {QStringLiteral("Deschide"), QStringLiteral("Deschide folderul"), QStringLiteral("Ok")})) {
     case 0: QDesktopServices::openUrl(QUrl::fromLocalFile(f.absoluteFilePath())); break;
     case 1: QDesktopServices::openUrl(QUrl::fromLocalFile(f.absolutePath())); break;
@@ -68,9 +69,10 @@ void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier)
     }
 }
 
-QString RezumatLot(int Pagini, const QStringList &Refuzati, const QString &Fisier)
+QString RezumatLot(int Pagini, const QStringList &Refuzati, const QString &Fisier, bool PeHartie)
 {
-    QString t = Pagini == 1 ? QStringLiteral("S-a scris o pagina.") : QStringLiteral("S-au scris %1 pagini.").arg(Pagini);
+    QString t = PeHartie ? (Pagini == 1 ? QStringLiteral("S-a tiparit o pagina.") : QStringLiteral("S-au tiparit %1 pagini.").arg(Pagini))
+                         : (Pagini == 1 ? QStringLiteral("S-a scris o pagina.") : QStringLiteral("S-au scris %1 pagini.").arg(Pagini));
     if (!Refuzati.isEmpty()) {
         const int numiti = 5;
         t += Refuzati.size() == 1 ? QStringLiteral("\nUn elev nu a fost tiparit:")

@@ -19,10 +19,11 @@ void MemoreazaDosarul(const QString &Fisier, const QString &Tip = {});
 
 // The one message after a document, a list or a register was written: what was written (Ce,
 // e.g. "Lista elevilor") and where, with "Deschide" (the file) and "Deschide folderul".
-void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier);
+// Inainte: what the message says first (a class PDF's summary).
+void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier, const QString &Inainte = {});
 // The message's text.
-QString TextFisierSalvat(const QString &Ce, const QString &Fisier);
+QString TextFisierSalvat(const QString &Ce, const QString &Fisier, const QString &Inainte = {});
 
-// The end of a class print or PDF: pages printed, students refused (with their names, the first
-// few), and the file when there is one (empty for a printer).
-QString RezumatLot(int Pagini, const QStringList &Refuzati, const QString &Fisier = {});
+// The end of a class print or PDF: pages printed (pePapier) or written, students refused (with
+// their names, the first few), and the file when there is one.
+QString RezumatLot(int Pagini, const QStringList &Refuzati, const QString &Fisier = {}, bool PeHartie = false);

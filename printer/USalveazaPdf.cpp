@@ -2,11 +2,15 @@
 #include "TemplateForm.h"
 #include "UButonComanda.h"
 #include "UCentreazaForm.h"
+#include "UDenumireInregistrare.h"
 #include "UExportPdf.h"
+#include "UFisierSalvat.h"
+#include "UHandlerFormular.h"
 #include "UPrompter.h"
 #include "UVerificareTiparire.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -68,9 +72,14 @@ void SalveazaPdf(TTemplate *fereastra)
         }
     if (!AcceptaPaginile(verificari, QStringLiteral("salva PDF-ul")))
         return;
-    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF"), QStringLiteral("Fisiere PDF (*.pdf)"),
-                                        proba ? QStringLiteral("proba.pdf") : QStringLiteral("certificat.pdf"));
+    const TVariabileFormular *v = TVariabileFormular::Din(fereastra, false);
+    const QString fisier = UI::FisierDeSalvat(
+        QStringLiteral("Salveaza PDF"), QStringLiteral("Fisiere PDF (*.pdf)"),
+        NumeFisierPropus({fereastra->Document()->Titlu, proba ? QStringLiteral("proba") : QString(),
+                          v ? NumeElev(v->IdElev) : QString(), QDate::currentDate().toString(Qt::ISODate)},
+                         QStringLiteral("pdf")));
     if (fisier.isEmpty())
         return;
     ExportaPdf(umplute, proba, fisier);
+    AnuntaFisierSalvat(proba ? QStringLiteral("Proba") : QStringLiteral("Certificatul"), fisier);
 }

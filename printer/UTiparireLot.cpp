@@ -7,6 +7,7 @@
 #include "UDm.h"
 #include "UTiparireInFundal.h"
 #include "UExportPdf.h"
+#include "UFisierSalvat.h"
 #include "UHandlerFormular.h"
 #include "ULucrareTiparire.h"
 #include "UUmplereFormular.h"
@@ -17,6 +18,7 @@
 #include "UVerificareTiparire.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -290,6 +292,8 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     const std::shared_ptr<const TDocumentFormular> &document = lot->Document;
     const QList<int> &pagini = lot->Pagini;
     QList<int> elevii = lot->DeTiparit;
+    int tiparitePagini = 0;
+    QStringList refuzati;
     for (int k = 0; k < pagini.size(); ++k) {
         const int pagina = pagini[k];
         const int total = int(elevii.size());
@@ -306,6 +310,9 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
         const TRezultatTiparire r = TiparesteOPagina(lista, document, pagina, *calibrare, elevii, imprimanta,
                                                      neimprimabilMm, k > 0);
         ArataEsecurile(elevi, r.Esecuri, total);
+        tiparitePagini += r.Pagini;
+        for (const TEsecElev &e : r.Esecuri)
+            refuzati << NumeDin(elevi, e.IdElev);
         if (k > 0 && !r.Esecuri.isEmpty()) {
             // Its front is now the top sheet of what is left of the stack.
             UI::Mesaj(QStringLiteral("Versoul lui %1 nu s-a tiparit, iar tiparirea versourilor s-a oprit aici, ca "
@@ -334,6 +341,7 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
         if (elevii.isEmpty())
             return;
     }
+    UI::Mesaj(QStringLiteral("Tiparirea s-a incheiat. ") + RezumatLot(tiparitePagini, refuzati, {}, true));
 }
 
 void SalveazaPdfSelectati(TListaElevi *lista)
@@ -343,9 +351,11 @@ void SalveazaPdfSelectati(TListaElevi *lista)
         return;
     const TListaLiniiElevi &elevi = lot->Elevi;
     const QList<int> &deSalvat = lot->DeTiparit;
-    const QString fisier = UI::FisierDeSalvat(QStringLiteral("Salveaza PDF pentru elevii selectati"),
-                                        QStringLiteral("Fisiere PDF (*.pdf)"),
-                                        lot->Proba ? QStringLiteral("probe.pdf") : QStringLiteral("certificate.pdf"));
+    const QString fisier = UI::FisierDeSalvat(
+        QStringLiteral("Salveaza PDF pentru elevii selectati"), QStringLiteral("Fisiere PDF (*.pdf)"),
+        NumeFisierPropus({lot->Document->Titlu, lot->Proba ? QStringLiteral("proba") : QString(),
+                          QStringLiteral("%1 elevi").arg(deSalvat.size()), QDate::currentDate().toString(Qt::ISODate)},
+                         QStringLiteral("pdf")));
     if (fisier.isEmpty())
         return;
     const int total = int(deSalvat.size());
@@ -360,8 +370,16 @@ void SalveazaPdfSelectati(TListaElevi *lista)
         return !progres.wasCanceled();
     });
     progres.close();
-    ArataEsecurile(elevi, r.Esecuri, total);
+    // One summary: what was written, who was not, where the file is.
+    QStringList refuzati;
+    for (const TEsecElev &e : r.Esecuri)
+        refuzati << NumeDin(elevi, e.IdElev) + QStringLiteral(": ") + e.Mesaj.section(QLatin1Char('\n'), 0, 0);
+    QString rezumat = RezumatLot(r.Pagini, refuzati);
     if (r.Oprit)
-        UI::Mesaj(QStringLiteral("Salvarea a fost oprita dupa %1 din %2 elevi; PDF-ul are paginile lor.")
-                      .arg(r.Elevi).arg(total));
+        rezumat = QStringLiteral("Salvarea a fost oprita dupa %1 din %2 elevi; PDF-ul are paginile lor.\n").arg(r.Elevi).arg(total)
+                  + rezumat;
+    if (r.Pagini > 0)
+        AnuntaFisierSalvat(QStringLiteral("PDF-ul"), fisier, rezumat);
+    else
+        UI::Mesaj(rezumat + QStringLiteral("\nFisierul nu a fost scris."));
 }

@@ -229,9 +229,10 @@ private Q_SLOTS:
             QCOMPARE(erori, QStringList());
         }
         QCOMPARE(p.Avertizari, QStringList());
+        // A run that ended says what came out and who was left out.
         QCOMPARE(p.Mesaje, opreste ? QStringList{QStringLiteral("Tiparirea a fost oprita dupa 1 din %1 elevi (Fata).")
                                                      .arg(gresit > 0 ? 29 : 30)}
-                                   : QStringList());
+                                   : QStringList{QStringLiteral("Tiparirea s-a incheiat. S-au tiparit %1 pagini.").arg(pagini)});
     }
 
     // A printer never prepared is said before the choice of pages and the check, not after them.
@@ -495,6 +496,9 @@ private Q_SLOTS:
                  QDir::toNativeSeparators(fisier + QStringLiteral(".pdf")));
         // PDFs are no printed certificates: the list still counts the students as unprinted.
         QCOMPARE(l.Linii[0].Netiparit[0], true);
+        // One summary at the end: the pages and where the file is, with the buttons that open it.
+        QCOMPARE(p.Alegeri, QStringList{QStringLiteral("S-au scris 6 pagini.\n\nPDF-ul se afla acum in fisierul:\n%1")
+                                            .arg(QDir::toNativeSeparators(fisier + QStringLiteral(".pdf")))});
     }
 
     // "Proba pe hartie alba": on plain paper (the prompt says so), the page with its margins and
