@@ -1,5 +1,6 @@
 // School-scale benchmarks: each step's median next to the median of its set-based floor.
 //   bench_certavo [--elevi N] [--rulari R] [--director DIR]
+#include "TBancFoiUriase.h"
 #include "TBancImport.h"
 #include "TBazaScolara.h"
 #include "TMasuratoare.h"
@@ -79,5 +80,6 @@ int main(int argc, char **argv)
     const TMasuratoare mi(cl.value(QStringLiteral("import-rulari")).toInt(), doar);
     if (mi.Masoara(QStringLiteral("import")))
         MasoaraImportul(mi, cl.value(QStringLiteral("director")) + QStringLiteral("/import"), 999, 40);
+    MasoaraFoileUriase(m, cl.value(QStringLiteral("director")) + QStringLiteral("/foi"), QStringLiteral(CERTAVO_TEST_DATA));
     return 0;
 }

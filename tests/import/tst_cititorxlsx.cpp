@@ -2,7 +2,6 @@
 #include "UDeschideRegistru.h"
 #include "UEroare.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -112,8 +111,6 @@ private Q_SLOTS:
     void foaieUriasa()
     {
         QTemporaryDir dir;
-        QElapsedTimer t;
-        t.start();
         auto r = Deschide(dir, Xlsx("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
                                     "<row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row></sheetData>"));
         auto f = r->Foaie(0);
@@ -121,7 +118,6 @@ private Q_SLOTS:
         QVERIFY(f->InZonaFolosita(u"ZZ999"));
         QCOMPARE(f->CitesteBloc(u"ZZ1:ZZ1000").size(), 1000);
         QVERIFY_THROWS_EXCEPTION(EEroare, f->CitesteBloc(u"A1:A1001"));
-        QVERIFY(t.elapsed() < 5000);
     }
 
     void refuzuri_data()
