@@ -98,6 +98,14 @@ void StergeRest(const QString &cale)
     blocare.unlock();
 }
 
+const QString kSqlObiecte = QStringLiteral(
+    "SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) "
+    "+ (SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) "
+    "+ (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME NOT STARTING WITH 'RDB$' "
+    "AND RDB$RELATION_NAME NOT STARTING WITH 'MON$' AND RDB$RELATION_NAME NOT STARTING WITH 'SEC$') "
+    "+ (SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0) "
+    "+ (SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) FROM RDB$DATABASE");
+
 TNumarBaza NumarViu()
 {
     TCitire citire(DM->Tr);
@@ -105,7 +113,12 @@ TNumarBaza NumarViu()
     DM->Q1.SQL(QStringLiteral("SELECT (SELECT COUNT(*) FROM ELEVI) AS ELEVI, (SELECT COUNT(*) FROM \"DATE\") AS VALORI "
                               "FROM RDB$DATABASE"));
     DM->Q1.Open();
-    return {DM->Q1.Intreg(QStringLiteral("ELEVI")), DM->Q1.Camp(QStringLiteral("VALORI")).toLongLong()};
+    TNumarBaza n{DM->Q1.Intreg(QStringLiteral("ELEVI")), DM->Q1.Camp(QStringLiteral("VALORI")).toLongLong()};
+    DM->Q1.Close();
+    DM->Q1.SQL(kSqlObiecte);
+    DM->Q1.Open();
+    n.Obiecte = DM->Q1.Camp(0).toLongLong();
+    return n;
 }
 
 void ScrieNumar(const QString &copie, const TNumarBaza &n)
@@ -114,7 +127,7 @@ void ScrieNumar(const QString &copie, const TNumarBaza &n)
     if (!f.open(QIODevice::WriteOnly))
         throw EEroare(QStringLiteral("Fisierul \"%1\" nu poate fi scris.").arg(Nativ(f.fileName())));
     f.setPermissions(kDoarProprietarul);
-    f.write(QStringLiteral("elevi=%1\nvalori=%2\n").arg(n.Elevi).arg(n.Valori).toLatin1());
+    f.write(QStringLiteral("elevi=%1\nvalori=%2\nobiecte=%3\n").arg(n.Elevi).arg(n.Valori).arg(n.Obiecte).toLatin1());
     if (!f.commit())
         throw EEroare(QStringLiteral("Fisierul \"%1\" nu poate fi scris.").arg(Nativ(f.fileName())));
 }
@@ -134,6 +147,8 @@ void CitesteNumar(TCopieDeSiguranta &c)
             c.Elevi = int(v);
         else if (p[0] == "valori")
             c.Valori = v;
+        else if (p[0] == "obiecte")
+            c.Obiecte = v;
     }
 }
 
@@ -195,7 +210,7 @@ QString TCopiiDeSiguranta::FisierNumar(const QString &copie) { return copie + QS
 TNumarBaza TCopiiDeSiguranta::Numara(const QString &fisier, const QString &descriere)
 {
     const QString nume = QStringLiteral("certavo-verificare-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool refuzata = false;
+    bool refuzata = false, neintreaga = false;
     TNumarBaza n;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
@@ -219,6 +234,21 @@ TNumarBaza TCopiiDeSiguranta::Numara(const QString &fisier, const QString &descr
                     n.Valori = q.value(0).toLongLong();
                 else
                     refuzata = true;
+                // The engine restores keys and indexes after the rows: a restore of a cut backup
+                // has every row and lacks them.
+                if (!refuzata && q.exec(kSqlObiecte) && q.next())
+                    n.Obiecte = q.value(0).toLongLong();
+                else
+                    refuzata = true;
+                if (!refuzata && q.exec(QStringLiteral(
+                                     "SELECT (SELECT COUNT(*) FROM TABELE t WHERE NOT EXISTS (SELECT 1 FROM "
+                                     "RDB$RELATION_CONSTRAINTS c WHERE c.RDB$CONSTRAINT_NAME = 'PK_' || TRIM(t.NUME_TABEL))) "
+                                     "+ (SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                                     "RDB$INDEX_INACTIVE = 1) FROM RDB$DATABASE")) &&
+                    q.next())
+                    neintreaga = q.value(0).toLongLong() != 0;
+                else
+                    refuzata = true;
             }
             db.close();
         }
@@ -226,6 +256,10 @@ TNumarBaza TCopiiDeSiguranta::Numara(const QString &fisier, const QString &descr
     QSqlDatabase::removeDatabase(nume);
     if (refuzata)
         throw EEroare(QStringLiteral("%1 nu contine o baza de date a programului si nu a fost folosita.").arg(descriere));
+    if (neintreaga)
+        throw EEroare(QStringLiteral("%1 este incompleta: din ea nu se reface toata baza de date (lipsesc chei sau "
+                                     "indecsi). Nu a fost folosita; alegeti alta copie.")
+                          .arg(descriere));
     return n;
 }
 
@@ -321,7 +355,8 @@ TCopiiDeSiguranta::ESalvare TCopiiDeSiguranta::SalveazaLaPornire(const QString &
         ServiciiFirebird::Restaureaza(c.Fisier, noua, DM->Conexiune().Utilizator, DM->Conexiune().Parola);
         QFile::setPermissions(noua, kDoarProprietarul);
         const TNumarBaza n = Numara(noua, descriere);
-        if ((c.Elevi >= 0 && n.Elevi != c.Elevi) || (c.Valori >= 0 && n.Valori != c.Valori))
+        if ((c.Elevi >= 0 && n.Elevi != c.Elevi) || (c.Valori >= 0 && n.Valori != c.Valori) ||
+            (c.Obiecte >= 0 && n.Obiecte != c.Obiecte))
             throw EEroare(QStringLiteral("%1 este incompleta: refacuta, are %2 elevi, iar cand a fost facuta avea %3.")
                               .arg(descriere)
                               .arg(n.Elevi)
@@ -368,7 +403,8 @@ TCopieDeSiguranta TCopiiDeSiguranta::Fa(TMotivCopie motiv)
         restaurata = Numara(verificare.Cale(), descriere);
     }
     const auto intre = [](qint64 x, qint64 a, qint64 b) { return x >= qMin(a, b) && x <= qMax(a, b); };
-    if (!intre(restaurata.Elevi, inainte.Elevi, dupa.Elevi) || !intre(restaurata.Valori, inainte.Valori, dupa.Valori))
+    if (!intre(restaurata.Elevi, inainte.Elevi, dupa.Elevi) || !intre(restaurata.Valori, inainte.Valori, dupa.Valori) ||
+        !intre(restaurata.Obiecte, inainte.Obiecte, dupa.Obiecte))
         throw EEroare(QStringLiteral("Copia de siguranta nu a putut fi verificata: refacuta, ea are %1 elevi si %2 "
                                      "valori, iar baza de date avea %3 elevi si %4 valori. Copia nu a fost pastrata.")
                           .arg(restaurata.Elevi)
@@ -420,7 +456,8 @@ void TCopiiDeSiguranta::Restaureaza(const TCopieDeSiguranta &copie)
         ServiciiFirebird::Restaureaza(copie.Fisier, noua, DM->Conexiune().Utilizator, DM->Conexiune().Parola);
         QFile::setPermissions(noua, kDoarProprietarul);
         const TNumarBaza n = Numara(noua, descriere);
-        if ((copie.Elevi >= 0 && n.Elevi != copie.Elevi) || (copie.Valori >= 0 && n.Valori != copie.Valori))
+        if ((copie.Elevi >= 0 && n.Elevi != copie.Elevi) || (copie.Valori >= 0 && n.Valori != copie.Valori) ||
+            (copie.Obiecte >= 0 && n.Obiecte != copie.Obiecte))
             throw EEroare(QStringLiteral("%1 este incompleta: refacuta, are %2 elevi si %3 valori, iar cand a fost "
                                          "facuta avea %4 elevi si %5 valori. Alegeti alta copie; baza de date curenta "
                                          "nu a fost schimbata.")

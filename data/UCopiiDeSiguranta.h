@@ -19,6 +19,7 @@ struct TCopieDeSiguranta
     // backup made before the program counted them.
     int Elevi = -1;
     qint64 Valori = -1;
+    qint64 Obiecte = -1;   // tables, columns, keys, indexes and generators
 
     QString TextMotiv() const;
     QString TextData() const;      // dd/mm/yyyy
@@ -32,6 +33,7 @@ struct TNumarBaza
 {
     int Elevi = 0;
     qint64 Valori = 0;
+    qint64 Obiecte = 0;
 };
 
 // The backups of the open embedded database, made and restored by the engine (never a plain
@@ -81,7 +83,8 @@ public:
     static QString SumaFisier(const QString &fisier);
     // The file beside a backup that holds its counts.
     static QString FisierNumar(const QString &copie);
-    // Students and values of a database file, on a connection of its own. EEroare when the file
-    // is no database of the program.
+    // Students, values and schema objects of a database file, on a connection of its own.
+    // EEroare when the file is no database of the program, or one whose keys or indexes did not
+    // come back whole (what a restore of a backup cut short leaves, with every row in it).
     static TNumarBaza Numara(const QString &fisier, const QString &descriere);
 };

@@ -37,7 +37,8 @@ TFormCopiiDeSiguranta::TFormCopiiDeSiguranta(QWidget *owner) : QDialog(owner)
     VT->setObjectName(QStringLiteral("VT"));
     VT->setRootIsDecorated(false);
     VT->setSelectionBehavior(QAbstractItemView::SelectRows);
-    VT->setHeaderLabels({QStringLiteral("Data"), QStringLiteral("Ora"), QStringLiteral("Motiv"), QStringLiteral("Marime")});
+    VT->setHeaderLabels({QStringLiteral("Data"), QStringLiteral("Ora"), QStringLiteral("Motiv"), QStringLiteral("Marime"),
+                         QStringLiteral("Elevi")});
     VT->header()->resizeSection(0, 100);
     VT->header()->resizeSection(1, 80);
     VT->header()->resizeSection(2, 300);
@@ -84,8 +85,9 @@ void TFormCopiiDeSiguranta::Reincarca()
                              .arg(TCopiiDeSiguranta::Pastrate));
     Copii = TCopiiDeSiguranta::Lista();
     for (const TCopieDeSiguranta &c : std::as_const(Copii)) {
-        auto *r = new QTreeWidgetItem(VT, {c.TextData(), c.TextOra(), c.TextMotiv(), c.TextMarime()});
+        auto *r = new QTreeWidgetItem(VT, {c.TextData(), c.TextOra(), c.TextMotiv(), c.TextMarime(), c.TextElevi()});
         r->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        r->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (VT->topLevelItemCount() > 0)
         VT->setCurrentItem(VT->topLevelItem(0));
@@ -108,7 +110,8 @@ void TFormCopiiDeSiguranta::ButonRestaureazaClick()
         return;
     }
     const TCopieDeSiguranta c = Copii.at(rand);
-    if (!UI::Confirma(QStringLiteral("Restaurati baza de date asa cum era la %1, ora %2 (copie %3)?\n\nTot ce s-a "
+    // Going back loses what was done since: "Nu" is the answer of a hurried Enter.
+    if (!UI::ConfirmaImplicitNu(QStringLiteral("Restaurati baza de date asa cum era la %1, ora %2 (copie %3)?\n\nTot ce s-a "
                                      "schimbat de atunci se pierde din baza de date; baza de date de acum se salveaza "
                                      "intai intr-o copie de siguranta noua, din care poate fi adusa inapoi.")
                           .arg(c.TextData(), c.TextOra(), c.TextMotiv())))

@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "TFisierTest.h"
 #include "TMesajEroare.h"
 #include "TPrompterScriptat.h"
 #include "UCopiiDeSiguranta.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -130,6 +132,203 @@ private Q_SLOTS:
         // A writer works on the reopened connection.
         AdaugaElev(3, QStringLiteral("5050314400110"));
         QCOMPARE(Cnpuri().size(), 2);
+    }
+
+    // A backup is checked right after it is made: restored into a file of its own and counted;
+    // the counts lie beside it, the list shows them, nothing temporary is left, and only the
+    // owner may read the backup, its counts and the folders that hold them.
+    void backupCheckedAfterMade()
+    {
+        AdaugaElev(1, kCnp);
+        AdaugaElev(2, QStringLiteral("6040229120225"));
+        const int valori = m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt();
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QCOMPARE(c.Elevi, 2);
+        QCOMPARE(c.Valori, qint64(valori));
+        QCOMPARE(c.TextElevi(), QStringLiteral("2"));
+        QVERIFY(QFile::exists(TCopiiDeSiguranta::FisierNumar(c.Fisier)));
+        QCOMPARE(TCopiiDeSiguranta::Lista().first().Elevi, 2);
+        QCOMPARE(QDir(TCopiiDeSiguranta::Folder()).entryList(QDir::Files),
+                 (QStringList{QFileInfo(c.Fisier).fileName(), QFileInfo(c.Fisier).fileName() + QStringLiteral(".numar")}));
+        const auto proprietar = QFile::ReadOwner | QFile::WriteOwner;
+        const auto grupAltii = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                               QFile::WriteOther | QFile::ExeOther;
+        for (const QString &f : {c.Fisier, TCopiiDeSiguranta::FisierNumar(c.Fisier), m_b->Dm().FisierBazaDeDate(),
+                                 TCopiiDeSiguranta::Folder(), m_b->Director().Cale(QStringLiteral("DB"))}) {
+            const QFile::Permissions p = QFileInfo(f).permissions();
+            QVERIFY2((p & proprietar) == proprietar, qPrintable(f));
+            QVERIFY2(!(p & grupAltii), qPrintable(QStringLiteral("%1: %2").arg(f).arg(int(p), 0, 16)));
+        }
+        // The dialog shows how many students each holds.
+        TFormCopiiDeSiguranta w;
+        QCOMPARE(w.VT->topLevelItem(0)->text(4), QStringLiteral("2"));
+    }
+
+    // A backup cut to 98 % whose name carries the right checksum restores "successfully" in the
+    // engine, which only says so in a line: it is refused before anything is swapped, with or
+    // without its counts beside it.
+    void truncatedBackupRefused_data()
+    {
+        QTest::addColumn<bool>("cuNumar");
+        QTest::newRow("counts beside it") << true;
+        QTest::newRow("no counts (an older backup)") << false;
+    }
+    void truncatedBackupRefused()
+    {
+        QFETCH(bool, cuNumar);
+        for (int i = 1; i <= 300; ++i)
+            AdaugaElev(i, QStringLiteral("1991231%1").arg(i, 6, 10, QLatin1Char('0')));
+        const TCopieDeSiguranta buna = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1, 2, 3});
+        const QVariantList inainte = Cnpuri();
+        const QString folder = TCopiiDeSiguranta::Folder();
+        const QString taiata = folder + QStringLiteral("/taiata");
+        {
+            QFile sursa(buna.Fisier), f(taiata);
+            QVERIFY(sursa.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly));
+            f.write(sursa.read(sursa.size() * 98 / 100));
+        }
+        const QString fisier = CuSumaCorecta(folder, taiata);
+        if (cuNumar)
+            QVERIFY(QFile::copy(TCopiiDeSiguranta::FisierNumar(buna.Fisier), TCopiiDeSiguranta::FisierNumar(fisier)));
+        TCopieDeSiguranta aleasa;
+        QVERIFY(TCopiiDeSiguranta::DinNume(fisier, aleasa));
+        QCOMPARE(aleasa.Suma, TCopiiDeSiguranta::SumaFisier(fisier));
+        const QString eroare = MesajEroare([&] { TCopiiDeSiguranta::Restaureaza(aleasa); });
+        QVERIFY2(eroare.contains(QStringLiteral("incompleta")), qPrintable(eroare));
+        QVERIFY2(eroare.contains(QDir::toNativeSeparators(fisier)), qPrintable(eroare));
+        for (const char *englez : {"error", "backup", "volume", "gbak"})
+            QVERIFY2(!eroare.contains(QLatin1String(englez), Qt::CaseInsensitive), qPrintable(eroare));
+        QCOMPARE(Cnpuri(), inainte);
+        QCOMPARE(CopiiCuMotivul(TMotivCopie::InainteDeRestaurare), 0);
+        QCOMPARE(QDir(m_b->Director().Cale(QStringLiteral("DB"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Copii"), QStringLiteral("DOZ2009.FDB")}));
+    }
+
+    // What an interrupted backup or restore left is removed at the next start; a file an
+    // operation of another copy is working on (its lock held) stays.
+    void leftoversRemovedAtStart()
+    {
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        const QString folder = TCopiiDeSiguranta::Folder();
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        const QStringList resturi = {folder + QStringLiteral("/DOZ2009_2020-01-01_10-00-00_la-cerere_x.tmp"),
+                                     folder + QStringLiteral("/DOZ2009_verificare_y.tmp"),
+                                     folder + QStringLiteral("/DOZ2009_2020-01-01_10-00-00_la-cerere_0123456789abcdef.fbk.numar"),
+                                     baza + QStringLiteral(".restaurata"),
+                                     baza + QStringLiteral(".inainte-de-restaurare-z")};
+        for (const QString &r : resturi)
+            ScrieFisier(r, "rest");
+        const QString ocupat = folder + QStringLiteral("/DOZ2009_2020-01-01_10-00-00_la-cerere_ocupat.tmp");
+        ScrieFisier(ocupat, "in lucru");
+        QLockFile blocare(ocupat + QStringLiteral(".lock"));
+        QVERIFY(blocare.tryLock(0));
+        TCopiiDeSiguranta::CurataResturi();
+        for (const QString &r : resturi)
+            QVERIFY2(!QFile::exists(r), qPrintable(r));
+        QVERIFY(QFile::exists(ocupat));
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
+        blocare.unlock();
+        TCopiiDeSiguranta::CurataResturi();
+        QVERIFY(!QFile::exists(ocupat));
+    }
+
+    // A restore stopped between taking the database away and putting the restored one in its
+    // place: the next start puts the database back, asking nothing.
+    void interruptedSwapRepaired()
+    {
+        AdaugaElev(1, kCnp);
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        m_b->Opreste();
+        QVERIFY(QFile::rename(baza, baza + QStringLiteral(".inainte-de-restaurare-abc")));
+        TPrompterScriptat p;
+        m_b->Porneste();
+        QCOMPARE(p.Intrebari, QStringList());
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        QVERIFY(!QFile::exists(baza + QStringLiteral(".inainte-de-restaurare-abc")));
+    }
+
+    // A missing or damaged database with backups beside it: a question names the newest good
+    // backup and its date, and "Da" restores it; never a silent empty database.
+    void startupRescue_data()
+    {
+        QTest::addColumn<QString>("stare");
+        QTest::newRow("missing") << "lipsa";
+        QTest::newRow("damaged") << "deteriorata";
+    }
+    void startupRescue()
+    {
+        QFETCH(QString, stare);
+        AdaugaElev(1, kCnp);
+        const TCopieDeSiguranta veche = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        AdaugaElev(2, QStringLiteral("6040229120225"));
+        QTest::qWait(1100);
+        const TCopieDeSiguranta noua = TCopiiDeSiguranta::Fa(TMotivCopie::Zilnica);
+        // The newest one is damaged: the one before it is offered.
+        QVERIFY(QFile::resize(noua.Fisier, QFileInfo(noua.Fisier).size() - 10));
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        m_b->Opreste();
+        if (stare == QLatin1String("lipsa")) {
+            QVERIFY(QFile::remove(baza));
+        } else {
+            QFile f(baza);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(64 * 1024, 'x'));
+        }
+        TPrompterScriptat p;
+        p.Raspunsuri.enqueue(true);
+        m_b->Porneste();
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari.first().contains(veche.TextData() + QStringLiteral(", ora ") + veche.TextOra()),
+                 qPrintable(p.Intrebari.first()));
+        QVERIFY2(p.Intrebari.first().contains(QStringLiteral("1 elevi")), qPrintable(p.Intrebari.first()));
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        const QStringList pastrate = QDir(m_b->Director().Cale(QStringLiteral("DB")))
+                                         .entryList({QStringLiteral("DOZ2009.FDB.deteriorata-*")}, QDir::Files);
+        QCOMPARE(pastrate.size(), stare == QLatin1String("lipsa") ? 0 : 1);
+    }
+
+    // "Nu" to the restore: a second question, "Nu" first, about an empty database; "Nu" again
+    // leaves no database at all, and the backups untouched.
+    void startupRescueDeclined()
+    {
+        AdaugaElev(1, kCnp);
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        m_b->Opreste();
+        QVERIFY(QFile::remove(baza));
+        TPrompterScriptat p;
+        p.Raspunsuri << false << false;
+        const QString eroare = MesajEroare([&] { m_b->Porneste(); });
+        QVERIFY2(eroare.contains(QStringLiteral("nu a fost nici restaurata, nici creata")), qPrintable(eroare));
+        QCOMPARE(p.Intrebari.size(), 2);
+        QCOMPARE(p.IntrebariImplicitNu, QStringList{p.Intrebari.last()});
+        QVERIFY(!QFile::exists(baza));
+        QCOMPARE(TCopiiDeSiguranta::ListaPentru(baza).size(), 1);
+        // "Da" to the empty database makes one.
+        p.Raspunsuri << false << true;
+        m_b->Porneste();
+        QVERIFY(Cnpuri().isEmpty());
+    }
+
+    // A database made by a newer version of the program is opened to be read, and never changed.
+    void newerVersionReadOnly()
+    {
+        AdaugaElev(1, kCnp);
+        m_b->Executa({QStringLiteral("UPDATE CONFID_DB SET VERSIUNE = %1").arg(TDM::VersiuneCurenta + 1)});
+        TPrompterScriptat p;
+        m_b->Porneste();
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().contains(QStringLiteral("versiune mai noua")), qPrintable(p.Avertizari.first()));
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        const QString eroare = MesajEroare([&] { AdaugaElev(2, QStringLiteral("6040229120225")); });
+        QVERIFY2(eroare.contains(QStringLiteral("poate fi doar citita")), qPrintable(eroare));
+        const QString stergere = MesajEroare([&] { m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1}); });
+        QVERIFY2(stergere.contains(QStringLiteral("poate fi doar citita")), qPrintable(stergere));
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        QCOMPARE(m_b->Dm().NumarComenziDDL(), 0);
+        m_b->Opreste();
+        QCOMPARE(VersiuneaFisierului(m_b->Director().Cale(QStringLiteral("DB/DOZ2009.FDB"))), TDM::VersiuneCurenta + 1);
     }
 
     // A damaged or foreign backup is refused with a message naming it; the open database is not touched.
@@ -348,6 +547,8 @@ private Q_SLOTS:
         QCOMPARE(p.Intrebari.size(), 1);
         QVERIFY2(p.Intrebari.first().contains(c.TextData() + QStringLiteral(", ora ") + c.TextOra()),
                  qPrintable(p.Intrebari.first()));
+        // A hurried Enter keeps the database: "Nu" is the default.
+        QCOMPARE(p.IntrebariImplicitNu, p.Intrebari);
         QVERIFY(Cnpuri().isEmpty());
         QVERIFY(!w.Restaurata);
         QCOMPARE(w.VT->topLevelItemCount(), 2);
