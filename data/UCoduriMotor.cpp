@@ -67,6 +67,17 @@ const QList<TTipar> &Tipare()
 
 } // namespace
 
+QString TCoduriMotor::TextMotor(const intptr_t *vector)
+{
+    Firebird::IMaster *master = Firebird::fb_get_master_interface();
+    Firebird::IStatus *status = master->getStatus();
+    status->setErrors(vector);
+    char text[2048] = {};
+    master->getUtilInterface()->formatStatus(text, sizeof text, status);
+    status->dispose();
+    return QString::fromUtf8(text);
+}
+
 QString TCoduriMotor::Primul() const { return Gds.isEmpty() ? QString() : QString::number(Gds.first()); }
 
 TCoduriMotor TCoduriMotor::DinVector(const intptr_t *v)

@@ -27,4 +27,7 @@ struct TCoduriMotor
     static TCoduriMotor DinEroare(const QSqlError &eroare);
     // The same, from the text alone.
     static TCoduriMotor DinText(const QString &textMotor, int codSql = 0);
+    // The engine's own text of a status vector, as its client library writes it (English): for
+    // the terminal and for tests, never for the user.
+    static QString TextMotor(const intptr_t *vector);
 };

@@ -75,13 +75,14 @@ namespace {
 QString DoarCitire(const QString &fisier)
 {
     const QFileInfo f(fisier);
-    if (!fisier.isEmpty() && f.exists() && !f.isWritable())
-        return QStringLiteral("fisierul poate fi doar citit: drepturile lui nu va lasa sa scrieti in el. Nu este "
+    if (!fisier.isEmpty() && f.exists() && !(f.permissions() & QFile::WriteOwner))
+        return QStringLiteral("fisierul poate fi doar citit: drepturile lui nu lasa pe nimeni sa scrie in el. Nu este "
                               "deteriorat; nu il inlocuiti. Dati-va drept de scriere asupra lui (in proprietatile "
                               "fisierului, sau \"chmod u+w\" pe fisier) si porniti din nou.");
-    if (!fisier.isEmpty() && !QFileInfo(f.absolutePath()).isWritable())
-        return QStringLiteral("dosarul \"%1\" poate fi doar citit. Nu inlocuiti fisierul; dati-va drept de scriere "
-                              "asupra dosarului si porniti din nou.")
+    if (!fisier.isEmpty() && f.exists() && !f.isWritable())
+        return QStringLiteral("discul sau dosarul \"%1\" poate fi doar citit (un disc protejat la scriere, un CD, un "
+                              "dosar fara drept de scriere). Fisierul nu este deteriorat; nu il inlocuiti. Copiati "
+                              "dosarul pe un disc care poate fi scris sau cereti drept de scriere, si porniti din nou.")
             .arg(QDir::toNativeSeparators(f.absolutePath()));
     return QStringLiteral("fisierul sau discul lui poate fi doar citit. Nu este deteriorat; nu il inlocuiti. Dati "
                           "drept de scriere asupra fisierului (sau copiati-l pe un disc care poate fi scris) si "
