@@ -17,7 +17,7 @@ const qint64 kCoduri[] = {
     isc_net_connect_err, isc_login, isc_unavailable, isc_io_open_err, isc_io_write_err, isc_io_create_err,
     isc_io_read_err, isc_io_access_err, isc_no_dup, isc_unique_key_violation, isc_db_corrupt,
     isc_lock_dir_access, isc_lockmanerr, isc_read_only_trans, isc_att_shutdown, isc_shutinprog,
-    isc_conn_lost, isc_bad_checksum, isc_badpage, isc_db_or_file_exists, isc_already_opened,
+    isc_conn_lost, isc_bad_checksum, isc_badpage, isc_db_or_file_exists, isc_already_opened, isc_except,
 };
 const int kSistem[] = {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENOENT, EISDIR, ENOTDIR};
 
@@ -120,6 +120,16 @@ TCoduriMotor TCoduriMotor::DinText(const QString &text, int codSql)
     std::stable_sort(gasite.begin(), gasite.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &g : gasite)
         c.Gds << g.second;
+    // "exception N", its name, then its message, each a line of the engine's text.
+    if (c.Are(isc_except)) {
+        const QStringList linii = text.split(QRegularExpression(QStringLiteral("\\n-?|\\s-\\s")), Qt::SkipEmptyParts);
+        const auto t = std::find_if(Tipare().begin(), Tipare().end(), [](const TTipar &x) { return x.cod == isc_except; });
+        for (qsizetype i = 0; t != Tipare().end() && i + 2 < linii.size(); ++i)
+            if (t->re.match(linii[i]).hasMatch()) {
+                c.MesajExceptie = linii[i + 2].trimmed();
+                break;
+            }
+    }
     for (int e : kSistem)
         if (text.contains(QString::fromLocal8Bit(std::strerror(e)), Qt::CaseInsensitive))
             c.Sistem << e;

@@ -12,6 +12,9 @@ struct TCoduriMotor
     QList<qint64> Gds;
     QList<int> Sistem;
     int Sql = 0;
+    // The text of an exception the database's own procedures or triggers raised: written by whoever
+    // made them for the user, not by the engine.
+    QString MesajExceptie;
 
     bool Are(qint64 cod) const { return Gds.contains(cod); }
     bool AreSistem(int cod) const { return Sistem.contains(cod); }

@@ -101,6 +101,26 @@ void TDM::DataModuleCreate()
     PregatesteTabele();
     CompleteazaTipuriDeDate();
     SincronizeazaProfil();
+    // The counter every commit moves on (TTranzactie::Commit): another copy's list sees by it,
+    // cheaply, that something changed.
+    PasDePornire([&] {
+        if (!Exista(QStringLiteral("select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = :NUME"),
+                    QStringLiteral("NUME"), TTranzactie::GeneratorModificari()))
+            DDL(Q2, QStringLiteral("CREATE GENERATOR ") + TTranzactie::GeneratorModificari());
+    });
+}
+
+qint64 TDM::NumarModificari()
+{
+    TCitire citire(Tr);
+    TInchide inchide(Q1);
+    try {
+        Q1.SQL(QStringLiteral("SELECT GEN_ID(%1, 0) AS N FROM RDB$DATABASE").arg(TTranzactie::GeneratorModificari()));
+        Q1.Open();
+        return Q1.Camp(QStringLiteral("N")).toLongLong();
+    } catch (const EEroare &) {
+        return -1;
+    }
 }
 
 void TDM::GasesteFisierulLocal(const QString &nume)

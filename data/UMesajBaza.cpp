@@ -164,6 +164,8 @@ QString MotivFisier(const TCoduriMotor &c)
 
 QString Operatie(const TCoduriMotor &c)
 {
+    if (!c.MesajExceptie.isEmpty())
+        return QStringLiteral("Operatia nu s-a facut: %1").arg(c.MesajExceptie);
     return QStringLiteral("Operatia nu s-a facut: %1").arg(MotivSiSfat(Cauza(c), c.Primul().isEmpty() && c.Sql
                                                                                          ? QString::number(c.Sql)
                                                                                          : c.Primul()));

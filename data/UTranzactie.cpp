@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -31,6 +32,13 @@ void TTranzactie::Commit()
     }
     if (m_inchide)
         m_inchide();
+    {
+        // Missing before the start-up makes it: nothing to count then.
+        QSqlQuery q(m_db);
+        // The engine moves the generator when the row is fetched.
+        if (q.exec(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(GeneratorModificari())))
+            q.next();
+    }
     // Not a database error that a writer tries again: the client forgets a transaction whose
     // commit failed while the server keeps it open with its locks, so a second try would wait
     // for it for ever.

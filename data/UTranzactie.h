@@ -14,6 +14,8 @@ public:
     // Changes whenever a transaction starts or ends: statements prepared in one
     // transaction are not reused in the next (the driver keeps the old handle).
     quint64 Generatie() const { return m_generatie; }
+    // The generator every commit moves on, so that other programs on the database see a change.
+    static QString GeneratorModificari() { return QStringLiteral("G_MODIFICARI"); }
     void StartTransaction();
     void Commit();
     void Rollback();
