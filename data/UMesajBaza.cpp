@@ -43,6 +43,9 @@ ECauza Cauza(const TCoduriMotor &c)
         return ECauza::Stearsa;
     if (are({isc_bad_db_format, isc_db_corrupt, isc_badpage, isc_bad_checksum, isc_io_read_err}))
         return ECauza::Deteriorata;
+    // An I/O error the system did not cause: the file is shorter than its pages say.
+    if (are({isc_io_error}) && c.Sistem.isEmpty() && !are({isc_io_write_err, isc_io_create_err, isc_io_open_err}))
+        return ECauza::Deteriorata;
     if (are({isc_login}))
         return ECauza::Parola;
     if (are({isc_network_error, isc_net_connect_err, isc_conn_lost, isc_unavailable}))

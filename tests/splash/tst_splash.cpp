@@ -350,8 +350,7 @@ private Q_SLOTS:
         QCOMPARE(img.size(), f->size());
         QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
         QCOMPARE(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255);
-        QTemporaryDir dir;
-        const QString cale = dir.filePath(despre ? "despre.png" : "splash.png");
+        const QString cale = dir.Cale(despre ? QStringLiteral("despre.png") : QStringLiteral("splash.png"));
         QVERIFY(img.save(cale));
     }
 };
