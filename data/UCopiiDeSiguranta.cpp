@@ -1,5 +1,6 @@
 #include "UCopiiDeSiguranta.h"
 #include "UDm.h"
+#include "UMotivFisier.h"
 #include "UEroare.h"
 #include "UPrompter.h"
 #include "URutineComune.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSet>
 #include <QSaveFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -55,10 +57,9 @@ void TrebuieDisponibile()
 
 void PastreazaUltimele()
 {
-    const QList<TCopieDeSiguranta> toate = TCopiiDeSiguranta::Lista();
-    for (int i = TCopiiDeSiguranta::Pastrate; i < toate.size(); ++i) {
-        QFile::remove(toate[i].Fisier);
-        QFile::remove(TCopiiDeSiguranta::FisierNumar(toate[i].Fisier));
+    for (const TCopieDeSiguranta &c : TCopiiDeSiguranta::DeSters(TCopiiDeSiguranta::Lista(), QDateTime::currentDateTime())) {
+        QFile::remove(c.Fisier);
+        QFile::remove(TCopiiDeSiguranta::FisierNumar(c.Fisier));
     }
 }
 
@@ -501,6 +502,78 @@ void TCopiiDeSiguranta::Restaureaza(const TCopieDeSiguranta &copie)
         throw;
     }
     QFile::remove(veche);
+}
+
+QList<TCopieDeSiguranta> TCopiiDeSiguranta::DeSters(const QList<TCopieDeSiguranta> &toate, const QDateTime &acum)
+{
+    QList<TCopieDeSiguranta> ordonate = toate;
+    std::stable_sort(ordonate.begin(), ordonate.end(),
+                     [](const TCopieDeSiguranta &a, const TCopieDeSiguranta &b) { return a.Data > b.Data; });
+    QSet<QString> pastrate, saptamani, luni;
+    int schimbari = 0;
+    const QDate azi = acum.date();
+    for (const TCopieDeSiguranta &c : std::as_const(ordonate)) {
+        const QDate d = c.Data.date();
+        const qint64 vechime = d.daysTo(azi);
+        int an = 0;
+        const int saptamana = d.weekNumber(&an);
+        const QString sapt = QStringLiteral("%1-%2").arg(an).arg(saptamana),
+                      luna = d.toString(QStringLiteral("yyyy-MM"));
+        bool pastreaza = pastrate.isEmpty();   // the newest one
+        if ((c.Motiv == TMotivCopie::InainteDeImport || c.Motiv == TMotivCopie::InainteDeRestaurare) &&
+            schimbari < InainteDeSchimbari) {
+            ++schimbari;
+            pastreaza = true;
+        }
+        // Every one of the last days (a manual one beside the daily one, the one before a restore);
+        // then the newest of its week or month within the span of each.
+        if (vechime < Zile)
+            pastreaza = true;
+        if (vechime < Saptamani * 7 && !saptamani.contains(sapt))
+            pastreaza = true;
+        if (d > azi.addMonths(-Luni) && !luni.contains(luna))
+            pastreaza = true;
+        saptamani.insert(sapt);
+        luni.insert(luna);
+        if (pastreaza)
+            pastrate.insert(c.Fisier);
+    }
+    QList<TCopieDeSiguranta> rez;
+    for (const TCopieDeSiguranta &c : std::as_const(ordonate))
+        if (!pastrate.contains(c.Fisier))
+            rez << c;
+    return rez;
+}
+
+void TCopiiDeSiguranta::CopiazaIn(const TCopieDeSiguranta &copie, const QString &fisier)
+{
+    const QString eroare = QStringLiteral("Copia de siguranta nu a putut fi scrisa in \"%1\"").arg(Nativ(fisier));
+    if (SumaFisier(copie.Fisier) != copie.Suma)
+        throw EEroare(QStringLiteral("Copia de siguranta \"%1\" este deteriorata, asa ca nu a fost copiata.")
+                          .arg(Nativ(copie.Fisier)));
+    const QString temp = fisier + QStringLiteral(".certavo-tmp");
+    QFile::remove(temp);
+    if (!QFile::copy(copie.Fisier, temp)) {
+        QFile::remove(temp);
+        throw EEroare(eroare + QStringLiteral(": ") + MotivDosarNescris(QFileInfo(fisier).absolutePath()));
+    }
+    QFile::setPermissions(temp, kDoarProprietarul);
+    // Read back from where it went: a stick that lies about what it wrote is found out here.
+    if (SumaFisier(temp) != copie.Suma) {
+        QFile::remove(temp);
+        throw EEroare(eroare + QStringLiteral(": copia citita inapoi difera de original. Incercati alt stick sau alt "
+                                              "dosar."));
+    }
+    QFile::remove(fisier);
+    if (!QFile::rename(temp, fisier)) {
+        QFile::remove(temp);
+        throw EEroare(eroare + QLatin1Char('.'));
+    }
+    const QString numar = FisierNumar(copie.Fisier);
+    if (QFileInfo::exists(numar)) {
+        QFile::remove(FisierNumar(fisier));
+        QFile::copy(numar, FisierNumar(fisier));
+    }
 }
 
 void TCopiiDeSiguranta::RepuneDupaIntrerupere(const QString &baza)

@@ -40,11 +40,13 @@ struct TNumarBaza
 // copy of the open file). A backup counts only when it restores: each is restored into a
 // temporary file right after it is made, and its students and values are counted there and
 // stored beside it (readable by the owner only, as the backup); a restore checks them again
-// before it replaces anything. The newest Pastrate are kept.
+// before it replaces anything. What is kept: see DeSters.
 class TCopiiDeSiguranta
 {
 public:
-    static constexpr int Pastrate = 20;
+    // Kept: every one of the last 7 days, the newest of every week of the last 4 weeks and of
+    // every month of the last 12 months, and the last 5 made before imports and restores.
+    static constexpr int Zile = 7, Saptamani = 4, Luni = 12, InainteDeSchimbari = 5;
 
     // Backups are made here only for the embedded database; a server's are the server's business.
     static bool Disponibile();
@@ -60,7 +62,7 @@ public:
     // and names it with its date; on "Da" restores it in place of the file (a damaged file is kept
     // beside it under another name). EEroare when the restore fails, with nothing changed.
     static ESalvare SalveazaLaPornire(const QString &baza, const QString &situatie);
-    // A new backup, checked by a restore; the oldest beyond Pastrate are removed. EEroare naming
+    // A new backup, checked by a restore; the ones DeSters names are removed. EEroare naming
     // the files, with nothing left behind, when it cannot be made or does not restore whole.
     static TCopieDeSiguranta Fa(TMotivCopie motiv);
     // Puts the database of the backup in place of the open one, after checking it and backing the
@@ -78,6 +80,13 @@ public:
     // Before the database is opened: a restore interrupted between taking the database away and
     // putting the restored one in its place gets the database back. The file of the database.
     static void RepuneDupaIntrerupere(const QString &baza);
+
+    // The backups (newest first) that the rule above no longer keeps at the moment `acum`; the
+    // newest one is always kept.
+    static QList<TCopieDeSiguranta> DeSters(const QList<TCopieDeSiguranta> &toate, const QDateTime &acum);
+    // "Copiaza in alt loc...": the backup and its counts copied to `fisier` (a USB stick, say),
+    // the copy read back and checked against the backup's checksum. EEroare naming the file.
+    static void CopiazaIn(const TCopieDeSiguranta &copie, const QString &fisier);
 
     static bool DinNume(const QString &fisier, TCopieDeSiguranta &copie);
     static QString SumaFisier(const QString &fisier);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUuid>
 #include <QtTest>
@@ -426,34 +427,96 @@ private Q_SLOTS:
         QCOMPARE(Cnpuri().size(), 1);
     }
 
-    // Only the newest 20 are kept: the oldest go when a new one is made.
-    void lastTwentyKept()
+    // What is kept, over a table of dated backups at a fixed "now" (Sunday 15/06/2025 12:00):
+    // every one of the last 7 days, the newest of each of the last 4 weeks and of each of the last
+    // 12 months, the last 5 made before imports and restores, and always the newest.
+    void retention_data()
+    {
+        QTest::addColumn<QStringList>("copii");     // "yyyy-MM-dd hh motiv"
+        QTest::addColumn<QStringList>("sterse");
+        QTest::newRow("two a day, this week: all kept") << QStringList{"2025-06-15 10 z", "2025-06-15 08 c",
+                                                                       "2025-06-14 09 z", "2025-06-09 07 c"}
+                                                        << QStringList{};
+        QTest::newRow("older than 7 days: one a week") << QStringList{"2025-06-15 10 z", "2025-06-05 10 z", "2025-06-04 10 z",
+                                                                      "2025-06-03 10 z", "2025-05-28 10 z", "2025-05-27 10 z"}
+                                                       << QStringList{"2025-06-04 10 z", "2025-06-03 10 z", "2025-05-27 10 z"};
+        QTest::newRow("older than 4 weeks: one a month") << QStringList{"2025-06-15 10 z", "2025-04-20 10 z", "2025-04-10 10 z",
+                                                                        "2025-03-31 10 z", "2025-03-01 10 z"}
+                                                         << QStringList{"2025-04-10 10 z", "2025-03-01 10 z"};
+        QTest::newRow("older than 12 months: gone") << QStringList{"2025-06-15 10 z", "2024-07-01 10 z", "2024-06-01 10 z",
+                                                                   "2023-01-01 10 z"}
+                                                     << QStringList{"2024-06-01 10 z", "2023-01-01 10 z"};
+        QTest::newRow("the last 5 before imports and restores") << QStringList{"2025-06-15 11 z", "2025-05-30 10 i",
+                                                                               "2025-05-30 09 r", "2025-05-30 08 i",
+                                                                               "2025-05-30 07 i", "2025-05-30 06 r",
+                                                                               "2025-05-30 05 i", "2025-05-30 04 c"}
+                                                                << QStringList{"2025-05-30 05 i", "2025-05-30 04 c"};
+        QTest::newRow("the newest always, however old") << QStringList{"2020-01-01 10 c", "2019-01-01 10 c"}
+                                                        << QStringList{"2019-01-01 10 c"};
+    }
+    void retention()
+    {
+        QFETCH(QStringList, copii);
+        QFETCH(QStringList, sterse);
+        const QMap<QChar, TMotivCopie> motive{{'z', TMotivCopie::Zilnica}, {'c', TMotivCopie::LaCerere},
+                                              {'i', TMotivCopie::InainteDeImport}, {'r', TMotivCopie::InainteDeRestaurare}};
+        QList<TCopieDeSiguranta> toate;
+        for (const QString &d : copii) {
+            TCopieDeSiguranta c;
+            c.Fisier = d;
+            c.Data = QDateTime::fromString(d.left(13), QStringLiteral("yyyy-MM-dd hh"));
+            c.Motiv = motive.value(d.back());
+            toate << c;
+        }
+        QStringList rez;
+        for (const TCopieDeSiguranta &c :
+             TCopiiDeSiguranta::DeSters(toate, QDateTime(QDate(2025, 6, 15), QTime(12, 0))))
+            rez << c.Fisier;
+        QCOMPARE(rez, sterse);
+    }
+
+    // Making a backup applies the rule to the folder: files of other names are left alone.
+    void retentionAppliedWhenMade()
     {
         const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
-        QStringList vechi;
-        for (int i = 1; i <= 21; ++i) {
-            vechi << NumeCu(c, QStringLiteral("2001-01-%1_08-00-00").arg(i, 2, 10, QLatin1Char('0')));
-            QVERIFY(QFile::copy(c.Fisier, vechi.last()));
-        }
-        // Files of other names in the folder are no backups and are left alone.
+        const QString veche = NumeCu(c, QStringLiteral("2001-01-01_08-00-00"));
+        QVERIFY(QFile::copy(c.Fisier, veche));
         QFile strain(TCopiiDeSiguranta::Folder() + QStringLiteral("/nota.fbk"));
         QVERIFY(strain.open(QIODevice::WriteOnly));
         strain.close();
-        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 22);
-
-        const TCopieDeSiguranta noua = TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeImport);
-        const QList<TCopieDeSiguranta> ramase = TCopiiDeSiguranta::Lista();
-        QCOMPARE(ramase.size(), TCopiiDeSiguranta::Pastrate);
-        QCOMPARE(ramase.at(0).Fisier, noua.Fisier);
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 2);
+        TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeImport);
+        QVERIFY(!QFile::exists(veche));
         QVERIFY(QFile::exists(c.Fisier));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY2(!QFile::exists(vechi[i]), qPrintable(vechi[i]));
-        for (int i = 3; i < vechi.size(); ++i)
-            QVERIFY2(QFile::exists(vechi[i]), qPrintable(vechi[i]));
         QVERIFY(strain.exists());
-        // Newest first.
-        for (int i = 1; i < ramase.size(); ++i)
-            QVERIFY(ramase[i - 1].Data >= ramase[i].Data);
+    }
+
+    // "Copiaza in alt loc...": the chosen backup and its counts go to the file picked, checked
+    // there; a place that cannot be written is named, and nothing half-written stays.
+    void copyElsewhere()
+    {
+        AdaugaElev(1, kCnp);
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QTemporaryDir stick;
+        TPrompterScriptat p;
+        TFormCopiiDeSiguranta w;
+        QCOMPARE(w.ButonCopiaza->text(), QStringLiteral("Copiaza in alt loc..."));
+        const QString tinta = stick.filePath(QStringLiteral("copie.fbk"));
+        p.Fisiere.enqueue(tinta);
+        QTest::mouseClick(w.ButonCopiaza, Qt::LeftButton);
+        QCOMPARE(p.Erori, QStringList());
+        QVERIFY2(p.Mesaje.last().contains(QStringLiteral("si verificata")), qPrintable(p.Mesaje.last()));
+        QCOMPARE(TCopiiDeSiguranta::SumaFisier(tinta), w.Copii.first().Suma);
+        QVERIFY(QFile::exists(TCopiiDeSiguranta::FisierNumar(tinta)));
+        QCOMPARE(QFileInfo(tinta).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        // A folder that is a file: refused, named, nothing left.
+        const QString blocat = TDirectorTest::BlocheazaDosarul(stick.filePath(QStringLiteral("dosar/copie.fbk")));
+        p.Fisiere.enqueue(stick.filePath(QStringLiteral("dosar/copie.fbk")));
+        QTest::mouseClick(w.ButonCopiaza, Qt::LeftButton);
+        QCOMPARE(p.Erori.size(), 1);
+        QVERIFY2(p.Erori.first().contains(QDir::toNativeSeparators(stick.filePath(QStringLiteral("dosar/copie.fbk")))),
+                 qPrintable(p.Erori.first()));
+        QVERIFY(QFileInfo(blocat).isFile());
     }
 
     // The first start of a day makes one backup; the next starts of that day none.
