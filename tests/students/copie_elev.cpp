@@ -4,6 +4,10 @@
 // "rezultat <dialog result>", every question and error of the prompter on a line of its own,
 // and "valoare <the field's stored value>".
 //   copie_elev <program folder> <student> <field code> <value> [<choice of a question>]
+// With the student "bucla:<saves>:<students>" it is one worker of the load test instead: that many
+// saves of the students 1..<students> in turn, each typed over what the dialog loaded, printing
+// "SALVAT <student> <new> DUPA <loaded>" for a save and "CONFLICT <student>" for every question
+// (answered "Reincarca", then typed and saved again).
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "UAdaugaElev.h"
@@ -43,6 +47,42 @@ int main(int argc, char **argv)
         p.Alegeri.enqueue(a[5].toInt());
     TDM dm;
     dm.DataModuleCreate();
+    if (a[2].startsWith(QLatin1String("bucla:"))) {
+        const int salvari = a[2].section(QLatin1Char(':'), 1, 1).toInt(), elevi = a[2].section(QLatin1Char(':'), 2, 2).toInt();
+        p.Raspunsuri.clear();
+        for (int i = 0; i < salvari; ++i) {
+            const int e = 1 + i % elevi;
+            TAdaugaElev d;
+            d.PregatesteModificare(e);
+            d.show();
+            for (int incercare = 0; incercare < 20 && d.result() != 1; ++incercare) {
+                TEditorGeneric *ed = nullptr;
+                for (TEditorGeneric *x : d.findChildren<TEditorGeneric *>())
+                    if (x->CodCamp() == camp && x->CodFormular() == QLatin1String("Certavo"))
+                        ed = x;
+                const QString incarcat = ed->ValoareAfisata();
+                const QString nou = QStringLiteral("%1-%2-%3").arg(valoare).arg(i).arg(incercare);
+                QWidget *intrare = ed->findChild<QComboBox *>();
+                if (!intrare)
+                    intrare = ed->findChild<QLineEdit *>();
+                intrare->setFocus();
+                QTest::keyClick(intrare, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(intrare, nou);
+                const qsizetype intrebari = p.Intrebari.size();
+                p.Alegeri.enqueue(0);
+                QTest::mouseClick(d.RzBitBtn1, Qt::LeftButton);
+                if (p.Intrebari.size() > intrebari)
+                    Scrie(QStringLiteral("CONFLICT %1").arg(e));
+                p.Alegeri.clear();
+                if (d.result() == 1)
+                    Scrie(QStringLiteral("SALVAT %1 %2 DUPA %3").arg(e).arg(nou, incarcat.isEmpty() ? QStringLiteral("-") : incarcat));
+            }
+            for (const QString &er : std::as_const(p.Erori))
+                Scrie(QStringLiteral("eroare ") + er);
+            p.Erori.clear();
+        }
+        return 0;
+    }
     int rezultat = 0;
     {
         TAdaugaElev d;
