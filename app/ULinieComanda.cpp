@@ -15,9 +15,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <tuple>
 #include <optional>
 
 namespace LinieComanda {
@@ -118,12 +121,15 @@ QString NumeElev(int id)
 }
 
 // A stop request (Ctrl+C, kill, the terminal closed) ends the run where it is, as shells report a
-// signal; the PDF's temporary file goes with the job, so no partial file is left.
-void OpresteLaCerere(const QString &fisier)
+// signal; the PDF's temporary file goes with the job, so no partial file is left. Once the file
+// is written (the warnings are listed after it), a stop takes it away: a stopped run writes none.
+void OpresteLaCerere(const QString &fisier, bool scris = false)
 {
     const int semnal = TSemnaleOprire::Semnal();
     if (semnal == 0)
         return;
+    if (scris)
+        QFile::remove(fisier);
     UI::Eroare(QStringLiteral("Exportul a fost oprit (%1); fisierul %2 nu a fost scris.")
                    .arg(TSemnaleOprire::NumeSemnal(semnal), QDir::toNativeSeparators(fisier)));
     throw EOprireProces(Intrerupt + semnal);
@@ -169,7 +175,11 @@ int RaspundeFaraFerestre(TCerere cerere, int argc, char **argv)
                   "  3  un CNP nu corespunde niciunui elev, sau nu exista niciun elev\n"
                   "  4  fisierul PDF nu poate fi scris acolo\n"
                   "  5  unii elevi nu au putut fi completati (sunt enumerati; ceilalti sunt in fisier)\n"
-                  "  6  macheta documentului lipseste sau este deteriorata (fisierul este numit)")
+                  "  6  macheta documentului lipseste sau este deteriorata (fisierul este numit)\n"
+                  "  128 + semnalul  oprit de un semnal (130 Ctrl+C/SIGINT, 143 SIGTERM, 129 SIGHUP): nu se scrie "
+                  "niciun fisier\n\n"
+                  "Programul cu ferestre are nevoie de un ecran: fara el spune asta si iese cu codul 1. Exportul nu "
+                  "are nevoie de ecran.")
                   .arg(QStringLiteral(CERTAVO_VERSION), QString(Folosire).replace(QStringLiteral("Folosire: "), QString())));
         return Reusit;
     default: {
@@ -181,6 +191,46 @@ int RaspundeFaraFerestre(TCerere cerere, int argc, char **argv)
                       ArgumenteGresite);
     }
     }
+}
+
+namespace {
+QtMessageHandler g_anterior = nullptr;
+QList<std::tuple<QtMsgType, QString>> g_retinute;
+
+void LaPornireaPlatformei(QtMsgType tip, const QMessageLogContext &context, const QString &mesaj)
+{
+    if (tip != QtFatalMsg) {
+        g_retinute.append({tip, mesaj});
+        return;
+    }
+    const QString platforma = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool faraEcran = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QStringLiteral("Eroare: Programul cu ferestre nu poate porni: %1%2. Porniti-l dintr-o "
+                                           "sesiune grafica; exportul PDF (certavo --export-pdf ...) nu are nevoie de "
+                                           "ecran.")
+                                .arg(faraEcran ? QStringLiteral("nu exista un ecran (variabila DISPLAY nu este setata)")
+                                               : QStringLiteral("ecranul nu poate fi folosit"),
+                                     platforma.isEmpty() ? QString()
+                                                         : QStringLiteral(" (platforma \"%1\")").arg(platforma))));
+    std::fflush(stderr);
+    Q_UNUSED(context);
+    std::_Exit(BazaDeDate);
+}
+} // namespace
+
+TPazaPlatformei::TPazaPlatformei() { g_anterior = qInstallMessageHandler(LaPornireaPlatformei); }
+
+TPazaPlatformei::~TPazaPlatformei()
+{
+    qInstallMessageHandler(g_anterior);
+    for (const auto &[tip, mesaj] : std::as_const(g_retinute)) {
+        if (tip == QtWarningMsg)
+            qWarning("%s", qPrintable(mesaj));
+        else if (tip == QtCriticalMsg)
+            qCritical("%s", qPrintable(mesaj));
+    }
+    g_retinute.clear();
 }
 
 int ExportaPdf(const QStringList &argumente)
@@ -220,6 +270,7 @@ int ExportaPdf(const QStringList &argumente)
     } catch (...) {
         return EroareaPasului(ElevNegasit);
     }
+    OpresteLaCerere(a->Fisier);
     TRezultatTiparire r;
     try {
         r = ::ExportaPdf(document, pagini, elevi, a->Proba, a->Fisier, [&](int) {
@@ -231,12 +282,18 @@ int ExportaPdf(const QStringList &argumente)
     } catch (...) {
         return EroareaPasului(FisierNescris);
     }
-    for (const TEsecElev &e : r.Avertismente)
+    const bool scris = r.Pagini > 0;
+    for (const TEsecElev &e : r.Avertismente) {
+        OpresteLaCerere(a->Fisier, scris);
         UI::Avertizare(QStringLiteral("Avertisment: elevul %1: %2").arg(NumeElev(e.IdElev), e.Mesaj));
+    }
     // A student refused by the check has a reason a line, each under the name.
-    for (const TEsecElev &e : r.Esecuri)
+    for (const TEsecElev &e : r.Esecuri) {
+        OpresteLaCerere(a->Fisier, scris);
         UI::Eroare(QStringLiteral("Nu s-a tiparit elevul %1:\n  %2")
                        .arg(NumeElev(e.IdElev), QString(e.Mesaj).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
+    }
+    OpresteLaCerere(a->Fisier, scris);
     if (r.Pagini == 0)
         return Eroare(QStringLiteral("Nicio pagina tiparita; fisierul %1 nu a fost scris.")
                           .arg(QDir::toNativeSeparators(a->Fisier)),

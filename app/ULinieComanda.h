@@ -29,4 +29,16 @@ int RaspundeFaraFerestre(TCerere cerere, int argc, char **argv);
 // in Romanian. Returns the process exit code.
 int ExportaPdf(const QStringList &argumente);
 
+// Around the start of the window system: a platform that cannot start (no display) makes Qt
+// abort; with the guard the program says so in Romanian and ends with BazaDeDate's code 1
+// instead. Qt's own lines of that moment are held back and shown only when the start succeeds.
+class TPazaPlatformei
+{
+public:
+    TPazaPlatformei();
+    ~TPazaPlatformei();
+    TPazaPlatformei(const TPazaPlatformei &) = delete;
+    TPazaPlatformei &operator=(const TPazaPlatformei &) = delete;
+};
+
 } // namespace LinieComanda

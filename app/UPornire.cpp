@@ -19,6 +19,7 @@ TDM *PornesteDatele(const std::function<void(const QString &)> &stare)
     dm->Stare = stare;
     try {
         dm->DataModuleCreate();
+        TCopiiDeSiguranta::CurataResturi();
         TCopiiDeSiguranta::CopieZilnica();
         return dm;
     } catch (const EOprireProces &) {

@@ -10,6 +10,8 @@
 #include "UPornireCuSplash.h"
 #include "USemnaleOprire.h"
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
     using LinieComanda::TCerere;
@@ -18,10 +20,12 @@ int main(int argc, char **argv)
     if (cerere != TCerere::Ferestre && cerere != TCerere::ExportPdf)
         return LinieComanda::RaspundeFaraFerestre(cerere, argc, argv);
     const bool exportPdf = cerere == TCerere::ExportPdf;
-    // A scripted export shows no window, so it needs no display.
-    if (exportPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A scripted export shows no window, so it needs no display, whatever platform was asked for.
+    if (exportPdf)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<LinieComanda::TPazaPlatformei> paza(std::in_place);
     TAplicatie app(argc, argv);
+    paza.reset();
     InstaleazaTraducereaQt();
     InstaleazaAjutorulF1();
     QApplication::setApplicationName(QStringLiteral("Certavo"));

@@ -1,5 +1,6 @@
 // School-scale benchmarks: each step's median next to the median of its set-based floor.
 //   bench_certavo [--elevi N] [--rulari R] [--director DIR]
+#include "TBancFoiUriase.h"
 #include "TBancImport.h"
 #include "TBazaScolara.h"
 #include "TMasuratoare.h"
@@ -126,5 +127,6 @@ int main(int argc, char **argv)
     if (mi.Masoara(QStringLiteral("import")))
         MasoaraImportul(mi, cl.value(QStringLiteral("director")) + QStringLiteral("/import"),
                         cl.value(QStringLiteral("import-randuri")).toInt(), 40);
+    MasoaraFoileUriase(m, cl.value(QStringLiteral("director")) + QStringLiteral("/foi"), QStringLiteral(CERTAVO_TEST_DATA));
     return 0;
 }

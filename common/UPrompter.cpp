@@ -33,6 +33,17 @@ public:
         QMessageBox::critical(Parinte(), QApplication::applicationName(), text);
     }
     bool Confirma(const QString &text) override { return CutieIntrebare(text, false)->exec() == QMessageBox::Yes; }
+    int Alege(const QString &text, const QStringList &butoane, int implicit) override
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, Parinte());
+        QList<QAbstractButton *> b;
+        for (const QString &t : butoane)
+            b << box.addButton(t, QMessageBox::ActionRole);
+        if (implicit >= 0 && implicit < b.size())
+            box.setDefaultButton(qobject_cast<QPushButton *>(b[implicit]));
+        box.exec();
+        return int(b.indexOf(box.clickedButton()));
+    }
     bool ConfirmaImplicitNu(const QString &text) override
     {
         return CutieIntrebare(text, true)->exec() == QMessageBox::Yes;
@@ -155,6 +166,10 @@ void Avertizare(const QString &text) { Curent()->Avertizare(text); }
 void Eroare(const QString &text) { Curent()->Eroare(text); }
 bool Confirma(const QString &text) { return Curent()->Confirma(text); }
 bool ConfirmaImplicitNu(const QString &text) { return Curent()->ConfirmaImplicitNu(text); }
+int Alege(const QString &text, const QStringList &butoane, int implicit)
+{
+    return Curent()->Alege(text, butoane, implicit);
+}
 QString FisierDeDeschis(const QString &titlu, const QString &filtru) { return Curent()->FisierDeDeschis(titlu, filtru); }
 int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
 int Alege(const QString &text, const QStringList &butoane) { return Curent()->Alege(text, butoane); }

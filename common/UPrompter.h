@@ -22,6 +22,14 @@ public:
     virtual bool Confirma(const QString &text) = 0;
     // The same question with No as the answer Enter gives: for keeping something doubtful.
     virtual bool ConfirmaImplicitNu(const QString &text) { return Confirma(text); }
+    // A question answered by one of the named buttons: the index of the one chosen (Enter gives
+    // `implicit`), -1 when the box is closed without a choice. Where nobody can answer: `implicit`.
+    virtual int Alege(const QString &text, const QStringList &butoane, int implicit)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(butoane);
+        return implicit;
+    }
     // Empty result when the user cancels.
     virtual QString FisierDeDeschis(const QString &titlu, const QString &filtru) = 0;
     virtual QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) = 0;
@@ -45,6 +53,7 @@ void Avertizare(const QString &text);
 void Eroare(const QString &text);
 bool Confirma(const QString &text);
 bool ConfirmaImplicitNu(const QString &text);
+int Alege(const QString &text, const QStringList &butoane, int implicit);
 QString FisierDeDeschis(const QString &titlu, const QString &filtru);
 // Empty when cancelled; a name typed without extension gets the one of its type (CuExtensiaTipului).
 // A proposed name without a folder opens in the folder of the last file of that type

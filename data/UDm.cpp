@@ -78,22 +78,77 @@ void TDM::DataModuleCreate()
     }
     if (Stare)
         Stare(QStringLiteral("Se deschide baza de date %1...").arg(QFileInfo(m_fisier).fileName()));
+    Tr.DoarCitire({});
     DeschideBaza();
     if (Stare)
         Stare(QStringLiteral("Se verifica structura bazei de date..."));
+    // A newer program may have changed the schema in ways this one does not know: it is read,
+    // never changed, not even by the start-up's synchronisations.
+    if (const int v = VersiuneaBazei(); v > VersiuneCurenta) {
+        const QString motiv =
+            QStringLiteral("Baza de date \"%1\" a fost facuta de o versiune mai noua a programului (versiunea %2 a "
+                           "bazei de date; acest program o cunoaste pana la %3). Ea poate fi doar citita: nu se salveaza "
+                           "nimic in ea. Instalati versiunea noua a programului ca sa lucrati in ea.")
+                .arg(QDir::toNativeSeparators(m_fisier))
+                .arg(v)
+                .arg(VersiuneCurenta);
+        Tr.DoarCitire(motiv);
+        UI::Avertizare(motiv);
+        return;
+    }
     ActualizeazaVersiune();
     SincronizeazaTabele();
     PregatesteTabele();
     CompleteazaTipuriDeDate();
     SincronizeazaProfil();
+    // The counter every commit moves on (TTranzactie::Commit): another copy's list sees by it,
+    // cheaply, that something changed.
+    PasDePornire([&] {
+        if (!Exista(QStringLiteral("select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = :NUME"),
+                    QStringLiteral("NUME"), TTranzactie::GeneratorModificari()))
+            DDL(Q2, QStringLiteral("CREATE GENERATOR ") + TTranzactie::GeneratorModificari());
+    });
+}
+
+qint64 TDM::NumarModificari()
+{
+    TCitire citire(Tr);
+    TInchide inchide(Q1);
+    try {
+        Q1.SQL(QStringLiteral("SELECT GEN_ID(%1, 0) AS N FROM RDB$DATABASE").arg(TTranzactie::GeneratorModificari()));
+        Q1.Open();
+        return Q1.Camp(QStringLiteral("N")).toLongLong();
+    } catch (const EEroare &) {
+        return -1;
+    }
 }
 
 void TDM::GasesteFisierulLocal(const QString &nume)
 {
     const QString folder = DirectorDate() + QStringLiteral("DB");
     QDir().mkpath(folder);
+    // Every student's CNP is inside, and in the backups: for the owner's eyes only.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_fisier = folder + QLatin1Char('/') + nume + QStringLiteral(".FDB");
+    TCopiiDeSiguranta::RepuneDupaIntrerupere(m_fisier);
     m_creata = !QFileInfo::exists(m_fisier);
+    // A missing database with backups beside it is not silently replaced by an empty one.
+    if (m_creata) {
+        const auto salvare = TCopiiDeSiguranta::SalveazaLaPornire(
+            m_fisier, QStringLiteral("Baza de date \"%1\" lipseste, dar exista copii de siguranta ale ei.")
+                          .arg(QDir::toNativeSeparators(m_fisier)));
+        if (salvare == TCopiiDeSiguranta::ESalvare::Restaurata) {
+            m_creata = false;
+            return;
+        }
+        if (salvare == TCopiiDeSiguranta::ESalvare::Refuzata &&
+            !UI::ConfirmaImplicitNu(QStringLiteral("Creati o baza de date noua, goala, in \"%1\"? Copiile de siguranta "
+                                                   "raman in dosarul lor si pot fi restaurate mai tarziu.")
+                                        .arg(QDir::toNativeSeparators(m_fisier))))
+            throw EEroare(QStringLiteral("Baza de date \"%1\" lipseste si nu a fost nici restaurata, nici creata din "
+                                         "nou; programul nu are o baza de date deschisa.")
+                              .arg(QDir::toNativeSeparators(m_fisier)));
+    }
     if (m_creata) {
         const QString blank = DirectorProgram() + QStringLiteral("BLANK.FDB");
         if (!QFileInfo::exists(blank)) {
@@ -121,7 +176,7 @@ void TDM::GasesteFisierulLocal(const QString &nume)
                                        : MotivFisierNecitit(blank) + QStringLiteral(". Reinstalati programul.")));
         }
         m_blankCopiat = blank;
-        QFile::setPermissions(m_fisier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        QFile::setPermissions(m_fisier, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
@@ -139,6 +194,18 @@ void TDM::DeschideBaza()
         return;
     }
     const QSqlError eroare = Db.lastError();
+    // A damaged database with backups beside it: the newest good one is offered.
+    if (!m_conexiune.PeServer() && m_blankCopiat.isEmpty() &&
+        MesajBaza::Cauza(eroare) == MesajBaza::ECauza::Deteriorata &&
+        TCopiiDeSiguranta::SalveazaLaPornire(
+            m_fisier, QStringLiteral("Baza de date \"%1\" nu poate fi deschisa: este deteriorata. Ea nu se sterge; "
+                                     "daca o restaurati, ramane alaturi, cu \".deteriorata\" in nume.")
+                          .arg(QDir::toNativeSeparators(m_fisier))) == TCopiiDeSiguranta::ESalvare::Restaurata &&
+        Db.open()) {
+        TSemnaleOprire::Reia();
+        VerificaTabeleleDeBaza();
+        return;
+    }
     if (m_conexiune.PeServer())
         throw EEroare(QStringLiteral("Nu pot deschide baza de date \"%1\" de pe serverul %2: %3")
                           .arg(m_conexiune.Cale, m_conexiune.Server, MesajBaza::MotivSiSfat(eroare)));

@@ -61,6 +61,8 @@ public:
     QString FisierBazaDeDate() const { return m_fisier; }
     const TConexiune &Conexiune() const { return m_conexiune; }
     int NumarComenziDDL() const { return m_ddl; }   // statements that changed the schema in this run
+    // How many commits the database has seen (by any program on it); -1 when it cannot be read.
+    qint64 NumarModificari();
 
     // Hears, during DataModuleCreate, what is being done (the splash shows it).
     std::function<void(const QString &)> Stare;

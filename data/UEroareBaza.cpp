@@ -1,21 +1,37 @@
 #include "UEroareBaza.h"
+#include "UMesajBaza.h"
 #include "UScrieValoare.h"
 
-EEroareBaza::EEroareBaza(const QSqlError &eroare, QString mesaj)
-    : EEroare(std::move(mesaj)), m_codSql(eroare.nativeErrorCode().toInt()), m_textBaza(eroare.databaseText())
+#include <ibase.h>
+
+namespace {
+QString MesajCu(const QString &inceput, const TCoduriMotor &c)
+{
+    const QString operatie = MesajBaza::Operatie(c);
+    return inceput.isEmpty() ? operatie : inceput + QLatin1Char(' ') + operatie;
+}
+} // namespace
+
+EEroareBaza::EEroareBaza(const QSqlError &eroare, const QString &inceput)
+    : EEroareBaza(eroare, inceput, TCoduriMotor::DinEroare(eroare))
+{
+}
+
+EEroareBaza::EEroareBaza(const QSqlError &eroare, const QString &inceput, TCoduriMotor coduri)
+    : EEroare(MesajCu(inceput, coduri)), m_coduri(std::move(coduri)), m_textBaza(eroare.databaseText())
 {
 }
 
 bool EEroareBaza::Conflict() const
 {
-    // -913: deadlock or update conflict. -803: a duplicate key, which only the values' index
-    // can meet from another workstation (ids come from generators). A lock conflict of a
-    // no-wait transaction or an object in use has the general -901, so its text decides.
-    if (m_codSql == -913)
+    if (m_coduri.Are(isc_deadlock) || m_coduri.Are(isc_update_conflict) || m_coduri.Are(isc_lock_conflict)
+        || m_coduri.Sql == -913)
         return true;
-    if (m_codSql == -803)
+    // A duplicate key only the values' index can meet from another workstation (ids come from
+    // generators); the index is the program's own, named in the engine's text.
+    if (m_coduri.Are(isc_no_dup) || m_coduri.Are(isc_unique_key_violation) || m_coduri.Sql == -803)
         return m_textBaza.contains(IndexValoare());
-    return m_textBaza.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive)
-           || m_textBaza.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive)
-           || m_textBaza.contains(QLatin1String("deadlock"), Qt::CaseInsensitive);
+    return false;
 }
+
+bool EEroareBaza::Stearsa() const { return MesajBaza::Cauza(m_coduri) == MesajBaza::ECauza::Stearsa; }

@@ -21,10 +21,12 @@ public:
 
     QLabel *LabelFolder;
     QTreeWidget *VT;
-    QPushButton *ButonCopieAcum, *ButonRestaureaza, *ButonInchide;
+    QPushButton *ButonCopieAcum, *ButonRestaureaza, *ButonCopiaza, *ButonInchide;
     QList<TCopieDeSiguranta> Copii;   // in the order of VT
 
 public Q_SLOTS:
     void ButonCopieAcumClick();
     void ButonRestaureazaClick();
+    // "Copiaza in alt loc...": the chosen backup to a file the user picks, checked there.
+    void ButonCopiazaClick();
 };

@@ -1,47 +1,99 @@
 #include "UMesajBaza.h"
+#include "UCoduriMotor.h"
 #include "UEroareBaza.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
+#include <cerrno>
+#include <ibase.h>
 
 namespace MesajBaza {
 
-ECauza Cauza(const QString &textMotor)
+ECauza Cauza(const TCoduriMotor &c)
 {
-    const QString t = textMotor.toLower();
-    const auto are = [&](const char *s) { return t.contains(QLatin1String(s)); };
-    // Order matters: an I/O error names the operation first and the cause after it.
-    if (are("incompatible with current") || are("already opened"))
+    const auto are = [&](std::initializer_list<qint64> coduri) {
+        return std::any_of(coduri.begin(), coduri.end(), [&](qint64 x) { return c.Are(x); });
+    };
+    // Order matters: an I/O error names the operation first and the system's cause after it.
+    if (are({isc_already_opened}))
         return ECauza::Folosita;
-    if (are("lock files directory") || are("lock manager") || are("/tmp/firebird"))
+    if (are({isc_lock_dir_access, isc_lockmanerr}))
         return ECauza::Blocari;
-    if (are("unsupported on-disk structure"))
-        return ECauza::AltaVersiune;
-    if (are("is a directory"))
-        return ECauza::Dosar;
-    if (are("permission denied") || are("access denied") || are("operation not permitted"))
-        return ECauza::FaraDrept;
-    if (are("no space left") || are("disk full"))
+    if (c.AreSistem(ENOSPC) || c.AreSistem(EDQUOT))
         return ECauza::DiscPlin;
-    if (are("read-only"))
+    if (c.AreSistem(EROFS) || are({isc_read_only_database}))
         return ECauza::DoarCitire;
-    if (are("no such file"))
+    // At the opening, the engine's word for a file it may only read.
+    if (are({isc_no_priv}))
+        return ECauza::DoarCitire;
+    if (are({isc_wrong_ods}))
+        return ECauza::AltaVersiune;
+    if (c.AreSistem(EISDIR))
+        return ECauza::Dosar;
+    if (c.AreSistem(EACCES) || c.AreSistem(EPERM))
+        return ECauza::FaraDrept;
+    if (c.AreSistem(ENOENT) || c.AreSistem(ENOTDIR))
         return ECauza::Lipseste;
-    if (are("not a valid database") || are("less than expected") || are("database file appears corrupt")
-        || are("wrong page type") || are("checksum error") || are("database corrupted") || are("bad checksum"))
+    if (are({isc_shutdown, isc_att_shutdown, isc_shutinprog}))
+        return ECauza::Oprita;
+    if (are({isc_lock_conflict, isc_deadlock, isc_update_conflict, isc_no_dup, isc_unique_key_violation}))
+        return ECauza::Ocupata;
+    if (are({isc_foreign_key}))
+        return ECauza::Stearsa;
+    if (are({isc_bad_db_format, isc_db_corrupt, isc_badpage, isc_bad_checksum, isc_io_read_err}))
         return ECauza::Deteriorata;
-    if (are("user name and password") || are("login"))
+    // An I/O error the system did not cause: the file is shorter than its pages say.
+    if (are({isc_io_error}) && c.Sistem.isEmpty() && !are({isc_io_write_err, isc_io_create_err, isc_io_open_err}))
+        return ECauza::Deteriorata;
+    if (are({isc_login}))
         return ECauza::Parola;
-    if (are("network request") || are("connection refused") || are("connection lost") || are("failed to establish"))
+    if (are({isc_network_error, isc_net_connect_err, isc_conn_lost, isc_unavailable}))
         return ECauza::Server;
-    return ECauza::Alta;
+    // What the driver keeps of a code that its text no longer shows.
+    switch (c.Sql) {
+    case -551:
+        return ECauza::DoarCitire;
+    case -530:
+        return ECauza::Stearsa;
+    case -913:
+    case -803:
+        return ECauza::Ocupata;
+    case -817:
+        return ECauza::DoarCitire;
+    default:
+        return ECauza::Alta;
+    }
 }
 
-ECauza Cauza(const QSqlError &eroare) { return Cauza(eroare.databaseText() + QLatin1Char('\n') + eroare.driverText()); }
+ECauza Cauza(const QSqlError &eroare) { return Cauza(TCoduriMotor::DinEroare(eroare)); }
 
-QString MotivSiSfat(const QSqlError &eroare) { return MotivSiSfat(Cauza(eroare), eroare.nativeErrorCode()); }
+QString MotivSiSfat(const QSqlError &eroare, const QString &fisier)
+{
+    const TCoduriMotor c = TCoduriMotor::DinEroare(eroare);
+    return MotivSiSfat(Cauza(c), c.Primul().isEmpty() ? eroare.nativeErrorCode() : c.Primul(), fisier);
+}
 
-QString MotivSiSfat(ECauza cauza, const QString &cod)
+namespace {
+QString DoarCitire(const QString &fisier)
+{
+    const QFileInfo f(fisier);
+    if (!fisier.isEmpty() && f.exists() && !(f.permissions() & QFile::WriteOwner))
+        return QStringLiteral("fisierul poate fi doar citit: drepturile lui nu lasa pe nimeni sa scrie in el. Nu este "
+                              "deteriorat; nu il inlocuiti. Dati-va drept de scriere asupra lui (in proprietatile "
+                              "fisierului, sau \"chmod u+w\" pe fisier) si porniti din nou.");
+    if (!fisier.isEmpty() && f.exists() && !f.isWritable())
+        return QStringLiteral("discul sau dosarul \"%1\" poate fi doar citit (un disc protejat la scriere, un CD, un "
+                              "dosar fara drept de scriere). Fisierul nu este deteriorat; nu il inlocuiti. Copiati "
+                              "dosarul pe un disc care poate fi scris sau cereti drept de scriere, si porniti din nou.")
+            .arg(QDir::toNativeSeparators(f.absolutePath()));
+    return QStringLiteral("fisierul sau discul lui poate fi doar citit. Nu este deteriorat; nu il inlocuiti. Dati "
+                          "drept de scriere asupra fisierului (sau copiati-l pe un disc care poate fi scris) si "
+                          "porniti din nou.");
+}
+} // namespace
+
+QString MotivSiSfat(ECauza cauza, const QString &cod, const QString &fisier)
 {
     switch (cauza) {
     case ECauza::Folosita:
@@ -49,8 +101,8 @@ QString MotivSiSfat(ECauza cauza, const QString &cod)
                               "programului sau un utilitar Firebird). Inchideti acel program si porniti din nou.");
     case ECauza::Deteriorata:
         return QStringLiteral("fisierul nu este o baza de date valida: este deteriorat sau nu a fost facut de acest "
-                              "program. Puneti in locul lui o copie de siguranta; daca nu aveti una, mutati-l in alt "
-                              "dosar si programul va crea la pornire o baza de date noua, goala.");
+                              "program. Restaurati o copie de siguranta (\"Configurare\" -> \"Copii de siguranta...\"); "
+                              "fisierul deteriorat nu se sterge.");
     case ECauza::Dosar:
         return QStringLiteral("in locul fisierului este un dosar. Mutati sau redenumiti dosarul si porniti din nou.");
     case ECauza::FaraDrept:
@@ -58,7 +110,7 @@ QString MotivSiSfat(ECauza cauza, const QString &cod)
                               "administratorului calculatorului aceste drepturi.");
     case ECauza::AltaVersiune:
         return QStringLiteral("fisierul a fost facut de o alta versiune a motorului Firebird decat cea instalata. "
-                              "Folositi programul cu care a fost facut sau puneti in locul lui o copie de siguranta.");
+                              "Folositi programul cu care a fost facut.");
     case ECauza::Lipseste:
         return QStringLiteral("fisierul nu exista. Verificati calea lui.");
     case ECauza::Blocari:
@@ -66,26 +118,34 @@ QString MotivSiSfat(ECauza cauza, const QString &cod)
                               "dosarul exista si ca aveti drept de scriere in el.")
             .arg(QDir::toNativeSeparators(qEnvironmentVariable("FIREBIRD_LOCK", QStringLiteral("/tmp/firebird"))));
     case ECauza::DiscPlin:
-        return QStringLiteral("nu mai este loc pe disc. Eliberati spatiu si porniti din nou.");
+        return QStringLiteral("nu mai este loc pe disc. Eliberati spatiu si incercati din nou; nimic nu s-a pierdut "
+                              "din ce era salvat.");
     case ECauza::DoarCitire:
-        return QStringLiteral("fisierul sau discul lui poate fi doar citit. Dati drept de scriere asupra "
-                              "fisierului (sau copiati-l pe un disc care poate fi scris) si porniti din nou.");
+        return DoarCitire(fisier);
     case ECauza::Server:
         return QStringLiteral("serverul nu raspunde. Verificati ca serverul Firebird este pornit, ca adresa din "
                               "fisierul de setari este corecta si ca reteaua functioneaza.");
     case ECauza::Parola:
         return QStringLiteral("serverul nu a acceptat utilizatorul si parola din fisierul de setari. Corectati-le.");
+    case ECauza::Oprita:
+        return QStringLiteral("baza de date a fost oprita de administratorul ei. Incercati din nou dupa ce o "
+                              "reporneste.");
+    case ECauza::Ocupata:
+        return QStringLiteral("alta fereastra sau alt calculator lucreaza chiar acum cu aceleasi date. Incercati din "
+                              "nou peste cateva clipe.");
+    case ECauza::Stearsa:
+        return QStringLiteral("inregistrarea a fost stearsa intre timp in alta fereastra sau pe alt calculator.");
     case ECauza::Alta:
         break;
     }
-    return QStringLiteral("motorul bazei de date a refuzat fisierul (eroarea Firebird %1). Puneti in locul lui o "
-                          "copie de siguranta sau cereti ajutorul administratorului calculatorului.")
-        .arg(cod.isEmpty() ? QStringLiteral("necunoscuta") : cod);
+    return QStringLiteral("motorul bazei de date a refuzat operatia (eroarea Firebird %1). Fisierul nu a fost "
+                          "schimbat; nu il inlocuiti, ci cereti ajutorul administratorului calculatorului.")
+        .arg(cod.isEmpty() || cod == QLatin1String("0") ? QStringLiteral("necunoscuta") : cod);
 }
 
-QString MotivFisier(const QString &textMotor)
+QString MotivFisier(const TCoduriMotor &c)
 {
-    switch (Cauza(textMotor)) {
+    switch (Cauza(c)) {
     case ECauza::DiscPlin:
         return QStringLiteral("nu mai este loc pe disc; eliberati spatiu si incercati din nou.");
     case ECauza::FaraDrept:
@@ -98,22 +158,34 @@ QString MotivFisier(const QString &textMotor)
         return QStringLiteral("in locul fisierului este un dosar.");
     case ECauza::Folosita:
         return QStringLiteral("baza de date este deschisa de un alt program care nu o imparte.");
+    case ECauza::Oprita:
+        return QStringLiteral("baza de date a fost oprita de administratorul ei.");
     default:
         return {};
     }
 }
 
+QString Operatie(const TCoduriMotor &c)
+{
+    if (!c.MesajExceptie.isEmpty())
+        return QStringLiteral("Operatia nu s-a facut: %1").arg(c.MesajExceptie);
+    return QStringLiteral("Operatia nu s-a facut: %1").arg(MotivSiSfat(Cauza(c), c.Primul().isEmpty() && c.Sql
+                                                                                         ? QString::number(c.Sql)
+                                                                                         : c.Primul()));
+}
+
 QString Deschidere(const QString &fisier, const QSqlError &eroare)
 {
     return QStringLiteral("Nu pot deschide baza de date \"%1\": %2")
-        .arg(QDir::toNativeSeparators(fisier), MotivSiSfat(eroare));
+        .arg(QDir::toNativeSeparators(fisier), MotivSiSfat(eroare, fisier));
 }
 
 QString Pregatire(const QString &fisier, const EEroareBaza &eroare)
 {
+    const TCoduriMotor &c = eroare.Coduri();
     return QStringLiteral("Baza de date \"%1\" nu a putut fi pregatita la pornire: %2")
         .arg(QDir::toNativeSeparators(fisier),
-             MotivSiSfat(Cauza(eroare.TextBaza()), eroare.CodSql() ? QString::number(eroare.CodSql()) : QString()));
+             MotivSiSfat(Cauza(c), c.Primul().isEmpty() && c.Sql ? QString::number(c.Sql) : c.Primul(), fisier));
 }
 
 } // namespace MesajBaza

@@ -3,9 +3,11 @@
 
 class EEroareBaza;
 class QSqlError;
+struct TCoduriMotor;
 
-// What the database engine's refusal of a file means for the user, in Romanian: the engine's own
-// text is English and never reaches the user.
+// What the database engine's refusal means for the user, in Romanian. The cause is told by the
+// engine's error codes (TCoduriMotor), in this one place for the start-up, the backups and every
+// statement; the engine's own text is English and never reaches the user, nor does any SQL.
 namespace MesajBaza {
 
 enum class ECauza {
@@ -20,22 +22,28 @@ enum class ECauza {
     DoarCitire,     // a read-only file or disk
     Server,         // the server cannot be reached
     Parola,         // user name or password refused by the server
+    Oprita,         // the database was shut down by its administrator
+    Ocupata,        // another window or workstation holds the same rows now
+    Stearsa,        // the row it refers to was deleted meanwhile (a foreign key)
     Alta,
 };
 
+ECauza Cauza(const TCoduriMotor &coduri);
 ECauza Cauza(const QSqlError &eroare);
-ECauza Cauza(const QString &textMotor);
 
 // "Nu pot deschide baza de date "FISIER": why. What to do."
 QString Deschidere(const QString &fisier, const QSqlError &eroare);
 // The same for an error met while the start-up prepares the open database.
 QString Pregatire(const QString &fisier, const EEroareBaza &eroare);
 // Why, and what to do, for the database file (no leading file name); the engine's error code
-// is named when the cause is none of the known ones.
-QString MotivSiSfat(ECauza cauza, const QString &codMotor);
-QString MotivSiSfat(const QSqlError &eroare);
+// is named when the cause is none of the known ones. With the file, a read-only one is told apart
+// from a read-only folder or disk.
+QString MotivSiSfat(ECauza cauza, const QString &codMotor, const QString &fisier = {});
+QString MotivSiSfat(const QSqlError &eroare, const QString &fisier = {});
 // Why the engine could not write or read a file of its own (a backup, a restored copy), in a
-// few Romanian words; empty when the engine's text names no cause the user can act on.
-QString MotivFisier(const QString &textMotor);
+// few Romanian words; empty when the codes name no cause the user can act on.
+QString MotivFisier(const TCoduriMotor &coduri);
+// A statement refused while the program works: what happened and what to do, one sentence.
+QString Operatie(const TCoduriMotor &coduri);
 
 } // namespace MesajBaza

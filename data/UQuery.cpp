@@ -52,7 +52,12 @@ void TQuery::ParamCod(const QString &formular, const QString &pagina, const QStr
 
 void TQuery::Eroare(const QSqlQuery &q) const
 {
-    throw EEroareBaza(q.lastError(), QStringLiteral("Eroare la baza de date: %1\n%2").arg(q.lastError().text(), m_text));
+    const EEroareBaza e(q.lastError(), QString());
+    // The statement and the engine's text are for the one who reads the terminal, never the user;
+    // a conflict is tried again and is no news.
+    if (!e.Conflict())
+        qWarning("certavo: the database refused a statement: %s\n%s", qPrintable(q.lastError().text()), qPrintable(m_text));
+    throw e;
 }
 
 void TQuery::Executa()

@@ -1,28 +1,18 @@
 #include "UServiciiFirebird.h"
 #include "UEroare.h"
+#include "UCoduriMotor.h"
 #include "UMesajBaza.h"
 
 #include <QDir>
+#include <QStringList>
 #include <firebird/Interface.h>
 
 using namespace Firebird;
 
 namespace {
 
-// The engine's own text: English, only for telling the causes apart, never shown.
-QString TextMotor(IStatus *status)
-{
-    char text[2048] = {};
-    fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, status);
-    return QString::fromLocal8Bit(text).trimmed();
-}
-
-// The engine's number of the first error, for a cause the program does not know.
-QString CodMotor(IStatus *status)
-{
-    const intptr_t *v = status->getErrors();
-    return v && v[0] == isc_arg_gds ? QString::number(qlonglong(v[1])) : QStringLiteral("necunoscuta");
-}
+// The engine's codes of a failure: they alone tell its cause.
+TCoduriMotor Coduri(const FbException &e) { return TCoduriMotor::DinVector(e.getStatus()->getErrors()); }
 
 // Gives back what the engine handed out, also when an error escapes.
 template <typename T> struct TElibereaza
@@ -44,8 +34,10 @@ template <typename T> struct TReferinta
     }
 };
 
-// Runs one action of the services manager and waits for it to end.
-void Ruleaza(unsigned char actiune, const QString &baza, const QString &copie, int optiuni, const QString &utilizator,
+// Runs one action of the services manager and waits for it to end; gives back the lines it sent.
+// Without the verbose option a sound action sends none: every line is an error or a warning (a
+// restore of a backup cut short ends "successfully" with one).
+QStringList Ruleaza(unsigned char actiune, const QString &baza, const QString &copie, int optiuni, const QString &utilizator,
              const QString &parola)
 {
     IMaster *master = fb_get_master_interface();
@@ -70,10 +62,10 @@ void Ruleaza(unsigned char actiune, const QString &baza, const QString &copie, i
     start.p->insertString(&st, isc_spb_bkp_file, c.constData());
     start.p->insertInt(&st, isc_spb_options, optiuni);
     serviciu.p->start(&st, start.p->getBufferLength(&st), start.p->getBuffer(&st));
-    // Without the verbose option the service sends no lines: an empty one says it has ended,
-    // and an error of the action comes back from this query.
+    // An empty line says the action has ended; an error of the action comes back from this query.
     const unsigned char cerere[] = {isc_info_svc_line};
-    unsigned char raspuns[1024];
+    unsigned char raspuns[4096];
+    QStringList linii;
     for (;;) {
         serviciu.p->query(&st, 0, nullptr, sizeof cerere, cerere, sizeof raspuns, raspuns);
         if (raspuns[0] != isc_info_svc_line)
@@ -81,10 +73,21 @@ void Ruleaza(unsigned char actiune, const QString &baza, const QString &copie, i
         const int lungime = raspuns[1] | (raspuns[2] << 8);
         if (lungime == 0)
             break;
+        const QString linie = QString::fromUtf8(reinterpret_cast<const char *>(raspuns + 3),
+                                                qMin(lungime, int(sizeof raspuns) - 3)).trimmed();
+        if (!linie.isEmpty())
+            linii << linie;
     }
     // On success the detach also gives the interface back.
     serviciu.p->detach(&st);
     serviciu.p = nullptr;
+    return linii;
+}
+
+// The engine's lines are English: for the terminal only.
+void Arata(const char *actiune, const QStringList &linii)
+{
+    qWarning("certavo: the engine's %s said: %s", actiune, qPrintable(linii.join(QLatin1Char('\n'))));
 }
 
 } // namespace
@@ -92,28 +95,45 @@ void Ruleaza(unsigned char actiune, const QString &baza, const QString &copie, i
 void ServiciiFirebird::Salveaza(const QString &bazaDeDate, const QString &copie, const QString &utilizator,
                                 const QString &parola)
 {
+    const auto eroare = [&](const QString &motiv) {
+        return EEroare(QStringLiteral("Copia de siguranta a bazei de date \"%1\" nu a putut fi scrisa in \"%2\": %3")
+                           .arg(QDir::toNativeSeparators(bazaDeDate), QDir::toNativeSeparators(copie), motiv));
+    };
+    QStringList linii;
     try {
-        Ruleaza(isc_action_svc_backup, bazaDeDate, copie, 0, utilizator, parola);
+        linii = Ruleaza(isc_action_svc_backup, bazaDeDate, copie, 0, utilizator, parola);
     } catch (const FbException &e) {
-        const QString motiv = MesajBaza::MotivFisier(TextMotor(e.getStatus()));
-        throw EEroare(QStringLiteral("Copia de siguranta a bazei de date \"%1\" nu a putut fi scrisa in \"%2\": %3")
-                          .arg(QDir::toNativeSeparators(bazaDeDate), QDir::toNativeSeparators(copie),
-                               motiv.isEmpty() ? QStringLiteral("motorul bazei de date a refuzat copierea (eroarea "
-                                                                "Firebird %1).").arg(CodMotor(e.getStatus()))
-                                               : motiv));
+        const TCoduriMotor c = Coduri(e);
+        const QString motiv = MesajBaza::MotivFisier(c);
+        throw eroare(motiv.isEmpty() ? QStringLiteral("motorul bazei de date a refuzat copierea (eroarea Firebird %1).")
+                                           .arg(c.Primul().isEmpty() ? QStringLiteral("necunoscuta") : c.Primul())
+                                     : motiv);
+    }
+    if (!linii.isEmpty()) {
+        Arata("backup", linii);
+        throw eroare(QStringLiteral("motorul bazei de date a semnalat o problema in timpul copierii, asa ca ea nu "
+                                    "poate fi folosita."));
     }
 }
 
 void ServiciiFirebird::Restaureaza(const QString &copie, const QString &bazaNoua, const QString &utilizator,
                                    const QString &parola)
 {
+    const auto eroare = [&](const QString &motiv) {
+        return EEroare(QStringLiteral("Copia de siguranta \"%1\" nu a putut fi citita: %2")
+                           .arg(QDir::toNativeSeparators(copie), motiv));
+    };
+    QStringList linii;
     try {
-        Ruleaza(isc_action_svc_restore, bazaNoua, copie, isc_spb_res_create, utilizator, parola);
+        linii = Ruleaza(isc_action_svc_restore, bazaNoua, copie, isc_spb_res_create, utilizator, parola);
     } catch (const FbException &e) {
-        const QString motiv = MesajBaza::MotivFisier(TextMotor(e.getStatus()));
-        throw EEroare(QStringLiteral("Copia de siguranta \"%1\" nu a putut fi citita: %2")
-                          .arg(QDir::toNativeSeparators(copie),
-                               motiv.isEmpty() ? QStringLiteral("este deteriorata sau nu este o copie a unei baze de date.")
-                                               : motiv));
+        const QString motiv = MesajBaza::MotivFisier(Coduri(e));
+        throw eroare(motiv.isEmpty() ? QStringLiteral("este deteriorata sau nu este o copie a unei baze de date.")
+                                     : motiv);
+    }
+    if (!linii.isEmpty()) {
+        Arata("restore", linii);
+        throw eroare(QStringLiteral("este incompleta sau deteriorata: motorul bazei de date nu a putut reface din ea "
+                                    "toata baza de date."));
     }
 }

@@ -1,8 +1,10 @@
 #include "UTranzactie.h"
 #include "UEroareBaza.h"
+#include "UMesajBaza.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -15,7 +17,7 @@ void TTranzactie::StartTransaction()
     if (m_activ)
         throw EEroare(QStringLiteral("Tranzactia este deja activa."));
     if (!m_db.transaction())
-        throw EEroareBaza(m_db.lastError(), QStringLiteral("Nu pot porni tranzactia: %1").arg(m_db.lastError().text()));
+        throw EEroareBaza(m_db.lastError(), QStringLiteral("Nu pot porni tranzactia."));
     m_activ = true;
     ++m_generatie;
 }
@@ -24,13 +26,24 @@ void TTranzactie::Commit()
 {
     if (!m_activ)
         throw EEroare(QStringLiteral("Nu exista o tranzactie activa."));
+    if (!m_doarCitire.isEmpty()) {
+        Rollback();
+        throw EEroare(m_doarCitire);
+    }
     if (m_inchide)
         m_inchide();
+    {
+        // Missing before the start-up makes it: nothing to count then.
+        QSqlQuery q(m_db);
+        // The engine moves the generator when the row is fetched.
+        if (q.exec(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(GeneratorModificari())))
+            q.next();
+    }
     // Not a database error that a writer tries again: the client forgets a transaction whose
     // commit failed while the server keeps it open with its locks, so a second try would wait
     // for it for ever.
     if (!m_db.commit())
-        throw EEroare(QStringLiteral("Nu pot salva tranzactia: %1").arg(m_db.lastError().text()));
+        throw EEroare(QStringLiteral("Nu pot salva tranzactia: %1").arg(MesajBaza::MotivSiSfat(m_db.lastError())));
     m_activ = false;
     ++m_generatie;
 }
@@ -58,7 +71,12 @@ TCitire::~TCitire()
         m_tr.Rollback();
 }
 
-TScriere::TScriere(TTranzactie &tr) : m_tr(tr) { m_tr.StartTransaction(); }
+TScriere::TScriere(TTranzactie &tr) : m_tr(tr)
+{
+    if (!m_tr.MotivDoarCitire().isEmpty())
+        throw EEroare(m_tr.MotivDoarCitire());
+    m_tr.StartTransaction();
+}
 
 TScriere::~TScriere() { m_tr.Rollback(); }
 
@@ -96,8 +114,7 @@ void ScrieInTranzactie(TTranzactie &tr, const std::function<void()> &lucru)
         if (!e.Conflict())
             throw;
         throw EEroare(QStringLiteral("Datele nu au fost salvate: un alt post de lucru modifica aceleasi date in acelasi "
-                                     "timp. Incercati din nou peste cateva momente.\n%1")
-                          .arg(e.TextBaza()));
+                                     "timp. Incercati din nou peste cateva momente."));
     }
 }
 

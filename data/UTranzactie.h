@@ -14,9 +14,15 @@ public:
     // Changes whenever a transaction starts or ends: statements prepared in one
     // transaction are not reused in the next (the driver keeps the old handle).
     quint64 Generatie() const { return m_generatie; }
+    // The generator every commit moves on, so that other programs on the database see a change.
+    static QString GeneratorModificari() { return QStringLiteral("G_MODIFICARI"); }
     void StartTransaction();
     void Commit();
     void Rollback();
+    // A database the program must not change (made by a newer version): every writer is refused
+    // with this message, before it starts and at its commit. Empty: writable.
+    void DoarCitire(QString motiv) { m_doarCitire = std::move(motiv); }
+    const QString &MotivDoarCitire() const { return m_doarCitire; }
     // Called before a commit or rollback: open result sets are closed first.
     void LaSfarsit(std::function<void()> inchide) { m_inchide = std::move(inchide); }
 
@@ -25,6 +31,7 @@ private:
     bool m_activ = false;
     quint64 m_generatie = 0;
     std::function<void()> m_inchide;
+    QString m_doarCitire;
 };
 
 // Reader pattern: starts the transaction only when none is active and rolls back

@@ -9,6 +9,8 @@ install_missing
 build
 trap fbserver_stop EXIT
 fbserver_start
+# The shared-database tests must run against it: a server they cannot reach fails them.
+export CERTAVO_FB_OBLIGATORIU=1
 cd "$ROOT/build"
 # The fuzz targets (label "fuzz") run only from tests/fuzz/run.sh or `ctest -L fuzz`.
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE fuzz -j"$(nproc)"

@@ -3,6 +3,7 @@
 #include "UButonComanda.h"
 #include "UDm.h"
 #include "UEditorGenericComplex.h"
+#include "UEditorGeneric.h"
 #include "UPrompter.h"
 #include "UTastaEnter.h"
 
@@ -51,23 +52,89 @@ void TDialogInregistrare::AdaugaInColoana(QWidget *control, int spatiuInainte)
         m_coloanaInOrdine << control;
 }
 
+namespace {
+// Ends a save that must write nothing: the transaction is rolled back.
+struct ENesalvat
+{
+};
+} // namespace
+
 int TDialogInregistrare::ValideazaSiSalveaza(int id, const QString &tabel)
 {
     if (!Editor->PotSalvaToate())
         return -1;
-    int rez = id;
-    const bool salvat = IncearcaSiArata([&] {
-        ScrieInTranzactie(DM->Tr, [&] {
-            rez = id == -1 ? DM->InregistrareNoua(tabel) : id;
-            const bool elev = TEditorGeneric::IdEfectiv(tabel, 1, 0) == 1;
-            Editor->SalveazaToate(elev ? rez : -1, elev ? -1 : rez, tabel);
+    const bool elev = TEditorGeneric::IdEfectiv(tabel, 1, 0) == 1;
+    const QString cine = elev ? QStringLiteral("Elevul") : QStringLiteral("Inregistrarea");
+    bool suprascrie = false;
+    for (;;) {
+        int rez = id;
+        bool stearsa = false;
+        QStringList schimbate;
+        const bool salvat = IncearcaSiArata([&] {
+            try {
+                ScrieInTranzactie(DM->Tr, [&] {
+                    schimbate.clear();
+                    if (id == -1) {
+                        rez = DM->InregistrareNoua(tabel);
+                    } else {
+                        // The record's row, taken first: a save of the same record elsewhere waits
+                        // for this one and then finds what it wrote.
+                        DM->Q1.SQL(QStringLiteral("UPDATE %1 SET ID_%1 = ID_%1 WHERE ID_%1 = :ID").arg(tabel));
+                        DM->Q1.Param(QStringLiteral("ID"), id);
+                        DM->Q1.ExecSQL();
+                        stearsa = DM->Q1.RanduriAfectate() == 0;
+                        if (stearsa)
+                            throw ENesalvat();
+                        schimbate = Editor->Diferente(TEditorGenericComplex::CitesteStarea(
+                            elev ? id : -1, elev ? -1 : id, tabel));
+                        if (!schimbate.isEmpty() && !suprascrie)
+                            throw ENesalvat();
+                    }
+                    Editor->SalveazaToate(elev ? rez : -1, elev ? -1 : rez, tabel);
+                });
+            } catch (const ENesalvat &) {
+            }
         });
-    });
-    return salvat ? rez : -1;
+        if (!salvat)
+            return -1;
+        if (stearsa) {
+            UI::Eroare(QStringLiteral("%1 a fost sters in alta fereastra sau pe alt calculator dupa ce l-ati deschis aici; "
+                                      "valorile scrise aici nu au fost salvate.")
+                           .arg(cine));
+            return -1;
+        }
+        if (schimbate.isEmpty() || suprascrie)
+            return rez;
+        const int alegere = UI::Alege(
+            QStringLiteral("%1 a fost modificat in alta fereastra sau pe alt calculator dupa ce l-ati deschis aici:\n  %2\n\n"
+                           "\"Reincarca\" aduce valorile salvate acolo (ce ati scris aici se pierde); \"Suprascrie\" "
+                           "salveaza peste ele campurile schimbate aici.")
+                .arg(cine, schimbate.join(QStringLiteral("\n  "))),
+            {QStringLiteral("Reincarca"), QStringLiteral("Suprascrie"), QStringLiteral("Renunt")}, 0);
+        if (alegere == 0) {
+            ReincarcaEditorul();
+            return -1;
+        }
+        if (alegere != 1)
+            return -1;
+        suprascrie = true;
+    }
+}
+
+void TDialogInregistrare::ReincarcaEditorul()
+{
+    auto *nou = new TEditorGenericComplex(this);
+    delete layout()->replaceWidget(Editor, nou);
+    delete Editor;
+    Editor = nou;
+    Configureaza(m_idElev, m_idInregistrare, m_tabel);
 }
 
 void TDialogInregistrare::Configureaza(int idElev, int idInregistrare, const QString &tabel)
 {
+    m_idElev = idElev;
+    m_idInregistrare = idInregistrare;
+    m_tabel = tabel;
     Editor->Configureaza(idElev, idInregistrare, tabel);
     const QWidgetList campuri = Editor->OrdineaCampurilor();
     if (campuri.isEmpty())

@@ -30,13 +30,20 @@ protected:
     void Configureaza(int idElev, int idInregistrare, const QString &tabel);
     // Validates every field and writes the record of the table in one transaction (a new one,
     // id -1, gets its id from the table's generator); the record's id, or -1 when a field
-    // refused or the write failed (the user has been told why).
+    // refused or the write failed (the user has been told why). A record that another window
+    // or workstation changed since it was loaded here is not overwritten in silence: the user
+    // is told what changed and chooses "Reincarca" (the stored values replace the ones typed
+    // here) or "Suprascrie"; one deleted meanwhile is said to be so, and nothing is written.
     int ValideazaSiSalveaza(int id, const QString &tabel);
+    // Builds the record editor anew on what is stored now.
+    void ReincarcaEditorul();
     void keyPressEvent(QKeyEvent *e) override;
     // The column of the buttons, ending in a stretch: a dialog adds its own controls before it.
     void AdaugaInColoana(QWidget *control, int spatiuInainte = 0);
 
 private:
+    int m_idElev = -1, m_idInregistrare = -1;
+    QString m_tabel;
     QVBoxLayout *m_coloana;
     QWidgetList m_coloanaInOrdine;
 };

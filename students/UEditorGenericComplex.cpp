@@ -325,6 +325,10 @@ void TEditorGenericComplex::Configureaza(int IdElev, int IdInregistrare, const Q
             Editoare.append(e);
         }
     }
+    // What was loaded, from the same snapshot the editors read.
+    m_stare = TEditorGeneric::IdEfectiv(AsociatCu, IdElev, IdInregistrare) == -1
+                  ? TStare()
+                  : CitesteStarea(IdElev, IdInregistrare, AsociatCu);
     DM->Tr.Rollback();
 
     for (TFrmGrup *grup : grupuri)
@@ -424,6 +428,46 @@ bool TEditorGenericComplex::PotSalvaToate()
                 return false;
             }
     return true;
+}
+
+TEditorGenericComplex::TStare TEditorGenericComplex::CitesteStarea(int IdElev, int IdInregistrare,
+                                                                   const QString &AsociatCu)
+{
+    TStare stare;
+    TQuery &q = DM->Q1;
+    TInchide inchide(q);
+    q.SQL(QStringLiteral("SELECT * FROM \"DATE\" WHERE ID_%1 = :ID").arg(AsociatCu));
+    q.Param(QStringLiteral("ID"), TEditorGeneric::IdEfectiv(AsociatCu, IdElev, IdInregistrare));
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString cod = q.Text(QStringLiteral("COD_FORMULAR")).trimmed() + QLatin1Char('.') +
+                            q.Text(QStringLiteral("COD_PAGINA")).trimmed() + QLatin1Char('.') +
+                            q.Text(QStringLiteral("COD_CAMP")).trimmed();
+        QStringList tot;
+        for (int i = 0; i < q.Coloane().size(); ++i)
+            tot << (q.Camp(i).isNull() ? QStringLiteral("<null>") : q.Camp(i).toString());
+        stare.insert(cod, {q.Text(QStringLiteral("VALOARE_TEXT")), tot.join(QChar(0x1f))});
+    }
+    return stare;
+}
+
+QStringList TEditorGenericComplex::Diferente(const TStare &acum) const
+{
+    QStringList rez;
+    QStringList coduri = m_stare.keys() + acum.keys();
+    coduri.removeDuplicates();
+    coduri.sort();
+    for (const QString &cod : std::as_const(coduri)) {
+        if (m_stare.value(cod) == acum.value(cod) && m_stare.contains(cod) == acum.contains(cod))
+            continue;
+        QString nume = cod;
+        for (TEditorGeneric *e : Editoare)
+            if (e->CodFormular() + QLatin1Char('.') + e->CodPagina() + QLatin1Char('.') + e->CodCamp() == cod)
+                nume = e->NumeCamp();
+        const QString inainte = m_stare.value(cod).Text, dupa = acum.value(cod).Text;
+        rez << (inainte == dupa ? QStringLiteral("%1 (legatura schimbata)").arg(nume)
+                                : QStringLiteral("%1: \"%2\" -> \"%3\"").arg(nume, inainte, dupa));
+    }
+    return rez;
 }
 
 void TEditorGenericComplex::SalveazaToate(int IdElev, int IdInregistrare, const QString &AsociatCu)

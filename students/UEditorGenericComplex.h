@@ -46,6 +46,22 @@ public:
     // Something differs from what Configureaza loaded.
     bool Modificat() const;
 
+    // What the database held for the record when Configureaza loaded it, row by row (the field
+    // code, then the row's text and every column), so that a save can tell whether another
+    // window or workstation changed it since.
+    struct TRand
+    {
+        QString Text, Tot;
+        bool operator==(const TRand &a) const { return Tot == a.Tot; }
+    };
+    using TStare = QMap<QString, TRand>;
+    const TStare &StareIncarcata() const { return m_stare; }
+    // The record's rows now, read in the caller's transaction.
+    static TStare CitesteStarea(int IdElev, int IdInregistrare, const QString &AsociatCu);
+    // What changed between the loaded state and `acum`, a line a field: its caption, the value
+    // loaded here and the value stored now.
+    QStringList Diferente(const TStare &acum) const;
+
     TListaEditorGeneric Editoare;
     QTabWidget *PC = nullptr;
 
@@ -64,6 +80,7 @@ private:
                         const QString &Eticheta, const QString &CodLinie, int Latime);
     static void AdaugaSus(QWidget *Container, QWidget *Control);
 
+    TStare m_stare;
     // Only while Configureaza runs.
     TListaFrmGrup *m_grupuri = nullptr;
     QMap<QString, TLinieGrupare *> *m_linii = nullptr;   // by line key in lower case

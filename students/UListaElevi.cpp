@@ -15,6 +15,7 @@
 #include "URutineComune.h"
 #include "UScriereTabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -70,6 +71,11 @@ QList<QTreeWidgetItem *> RanduriSelectate(const QTreeWidget *arbore)
 TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
 {
     resize(581, 305);
+    // Back from another program (another copy on the same database, say): what it saved shows.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stare) {
+        if (stare == Qt::ApplicationActive && isVisible() && !QApplication::activeModalWidget())
+            VerificaModificari();
+    });
     RzPanel2 = Panou("RzPanel2", this);
     RzPanel2->setFixedHeight(49);
     Panel2 = Panou("Panel2", RzPanel2);
@@ -273,8 +279,18 @@ namespace {
 QString TextData(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString(); }
 } // namespace
 
+void TListaElevi::VerificaModificari()
+{
+    if (!DM || !DM->Db.isOpen())
+        return;
+    const qint64 n = DM->NumarModificari();
+    if (n != -1 && n != m_modificari)
+        IncearcaSiArata([this] { Reincarca(); });
+}
+
 void TListaElevi::Reincarca()
 {
+    m_modificari = DM->NumarModificari();
     Linii.clear();
     const QString expresie = ProfilInregistrat()->ListaCampuriElev();
     // The few schools are named one by one, before the pass that reads every field's rows for

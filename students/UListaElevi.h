@@ -57,6 +57,9 @@ public:
 
     // Both keep the selected students selected (those still shown).
     void Reincarca();
+    // Reloads when the database changed since the last reload (another copy of the program or
+    // another workstation saved something); called when the program becomes active again.
+    void VerificaModificari();
     void Filtreaza();
     // Selects only this student, scrolled into view; a search that hides it is cleared.
     void SelecteazaElevul(int idElev);
@@ -114,6 +117,7 @@ private:
     // The lines' indexes in the order the sort asks for.
     QList<int> OrdineaSortarii() const;
     int m_sortare = -1;
+    qint64 m_modificari = -1;   // the database's change counter at the last reload
     Qt::SortOrder m_ordine = Qt::AscendingOrder;
 
     // Shows the student dialog; the saved student's id after "Ok", -1 otherwise.

@@ -199,9 +199,36 @@ private Q_SLOTS:
         QVERIFY2(iesire.isEmpty() ? r.Iesire.isEmpty() : r.Iesire.contains(iesire), qPrintable(r.Iesire));
         QVERIFY2(erori.isEmpty() ? r.Erori.isEmpty() : r.Erori.contains(erori), qPrintable(r.Erori));
         QVERIFY(!QFile::exists(Cale(QStringLiteral("DB/DOZ2009.FDB"))));
-        if (argumente.first() == QLatin1String("--help"))
+        if (argumente.first() == QLatin1String("--help")) {
             for (int c = 0; c <= 6; ++c)
                 QVERIFY2(r.Iesire.contains(QStringLiteral("\n  %1  ").arg(c)), qPrintable(QString::number(c)));
+            QVERIFY2(r.Iesire.contains(QStringLiteral("\n  128 + semnalul  oprit de un semnal (130 Ctrl+C/SIGINT, 143 "
+                                                      "SIGTERM, 129 SIGHUP)")),
+                     qPrintable(r.Iesire));
+        }
+    }
+
+    // A platform asked for that cannot start (xcb without a display): the windows say so in
+    // Romanian and end with 1, never an abort; the export needs no display at all.
+    void platformaFaraEcran()
+    {
+        const QMap<QString, QString> xcb{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}};
+        const TRulare ferestre = RuleazaProgram(Cale(QStringLiteral("certavo")), {}, Cale(QStringLiteral("settings")), xcb);
+        QCOMPARE(ferestre.Cod, 1);
+        QVERIFY2(ferestre.Erori.startsWith(QStringLiteral("Eroare: Programul cu ferestre nu poate porni: nu exista un ecran")),
+                 qPrintable(ferestre.Erori));
+        QVERIFY2(!ferestre.Erori.contains(QStringLiteral("could not")) && !ferestre.Erori.contains(QStringLiteral("plugin")),
+                 qPrintable(ferestre.Erori));
+        m_b->Porneste();
+        Elevi(1);
+        m_b->Opreste();
+        const QString pdf = Cale(QStringLiteral("x.pdf"));
+        const TRulare r = RuleazaProgram(Cale(QStringLiteral("certavo")),
+                                         {QStringLiteral("--export-pdf"), pdf, QStringLiteral("--document"),
+                                          QStringLiteral("zez")},
+                                         Cale(QStringLiteral("settings")), xcb);
+        QVERIFY2(r.Cod == 0, qPrintable(r.Erori));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // A layout file that is damaged: its own exit code, the file named, nothing written. A

@@ -249,6 +249,40 @@ private Q_SLOTS:
         QCOMPARE(NumarElevi(), 3000);
     }
 
+    // A stop signal while the export lists its warnings (after the file was written, a name read
+    // for every student): the same exit code, and the written file is taken away again.
+    void semnalInAvertismente()
+    {
+        Elevi(1500);
+        // A CNP of 13 digits whose check digit is wrong: a warning for every student, no error.
+        m_b->Porneste();
+        m_b->Executa({QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, ID_ELEVI) "
+                                     "select p.COD_FORMULAR, p.COD_PAGINA, p.COD_CAMP, '1900101123450', e.ID_ELEVI "
+                                     "from ELEVI e cross join PROFIL_DIPLOMA p where p.ASOCIAT_CU = 'ELEVI' and "
+                                     "p.TIP_DE_DATE = 'CNP' and coalesce(trim(p.SIMILAR_CU), '') = ''")});
+        m_b->Opreste();
+        const QString pdf = Cale(QStringLiteral("iesire.pdf"));
+        QProcess *p = Export(pdf);
+        QString erori;
+        QElapsedTimer ceas;
+        ceas.start();
+        while (!erori.contains(QStringLiteral("Avertisment: ")) && p->state() != QProcess::NotRunning &&
+               ceas.elapsed() < 120000) {
+            p->waitForReadyRead(50);
+            erori += QString::fromLocal8Bit(p->readAllStandardError());
+        }
+        QVERIFY2(p->state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the export ended before its warnings could be stopped: ") + erori.right(500)));
+        const qint64 durata = Opreste(p, SIGINT);
+        erori += QString::fromLocal8Bit(p->readAllStandardError());
+        QVERIFY2(durata >= 0, "the export did not end on SIGINT");
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 128 + SIGINT);
+        QVERIFY2(erori.contains(QStringLiteral("Exportul a fost oprit (SIGINT); fisierul %1 nu a fost scris.").arg(pdf)),
+                 qPrintable(erori.right(500)));
+        QCOMPARE(PdfuriRamase(), QStringList());
+    }
+
     // Two copies of the program on one database both work, and so do the export and a data
     // module of a third process while they are open.
     void douaCopiiSiExportul()

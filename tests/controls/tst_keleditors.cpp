@@ -592,7 +592,8 @@ void TTestKelEditors::screenshot()
     QTest::keyClick(m_e2, Qt::Key_End);
     QTest::keyClick(m_e2, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     m_e3->hide();
-    const QString fisier = QDir::temp().filePath("certavo_keleditors.png");
+    QTemporaryDir dir;
+    const QString fisier = dir.filePath("keleditors.png");
     QVERIFY(m_gazda->grab().save(fisier));
     QVERIFY(QFileInfo(fisier).size() > 0);
 }

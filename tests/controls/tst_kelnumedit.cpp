@@ -364,7 +364,8 @@ void TTestKelNumEdit::screenshot()
     QTRY_VERIFY(m_n->hasFocus());
     QTest::keyClick(m_n, Qt::Key_End);
     QTest::keyClick(m_n, Qt::Key_Left, Qt::ShiftModifier);
-    const QString fisier = QDir::temp().filePath("certavo_kelnumedit.png");
+    QTemporaryDir dir;
+    const QString fisier = dir.filePath("kelnumedit.png");
     QVERIFY(m_gazda->grab().save(fisier));
     QVERIFY(QFileInfo(fisier).size() > 0);
 }

@@ -755,7 +755,8 @@ void TTestKelVirtualGrid::screenshot()
     QTest::mouseMove(m_g->viewport(), Centru(5, 5));
     Tick();
     const QImage img = m_g->grab().toImage();
-    QVERIFY(img.save("/tmp/certavo_grid.png"));
+    QTemporaryDir dir;
+    QVERIFY(img.save(dir.filePath("grid.png")));
     // The merged block shows its first cell's text once.
     QCOMPARE(m_g->Bloc(4, 4), QRect(QPoint(3, 3), QPoint(4, 4)));
 }

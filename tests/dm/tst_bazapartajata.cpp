@@ -90,6 +90,10 @@ private Q_SLOTS:
         return;
 #endif
         const QString server = Env("CERTAVO_FB_SERVER"), folder = Env("CERTAVO_FB_DIR");
+        // scripts/test.sh (and so CI) starts a server: there, a missing one is a failure, not a skip.
+        const bool obligatoriu = !Env("CERTAVO_FB_OBLIGATORIU").isEmpty();
+        if ((server.isEmpty() || folder.isEmpty()) && obligatoriu)
+            QFAIL("CERTAVO_FB_OBLIGATORIU is set but CERTAVO_FB_SERVER or CERTAVO_FB_DIR is not");
         if (server.isEmpty() || folder.isEmpty())
             QSKIP("No Firebird server for this test: scripts/test.sh starts one and names it in CERTAVO_FB_SERVER "
                   "and CERTAVO_FB_DIR");
@@ -111,6 +115,8 @@ private Q_SLOTS:
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("proba"));
+            if (!deschis && obligatoriu)
+                QFAIL(qPrintable(QStringLiteral("The Firebird server %1 cannot be reached: %2").arg(server, eroare)));
             if (!deschis)
                 QSKIP(qPrintable(QStringLiteral("The Firebird server %1 cannot be reached: %2").arg(server, eroare)));
         }

@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "TFisierTest.h"
 #include "TMesajEroare.h"
 #include "TPrompterScriptat.h"
 #include "UCopiiDeSiguranta.h"
@@ -9,10 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUuid>
 #include <QtTest>
@@ -132,6 +135,203 @@ private Q_SLOTS:
         QCOMPARE(Cnpuri().size(), 2);
     }
 
+    // A backup is checked right after it is made: restored into a file of its own and counted;
+    // the counts lie beside it, the list shows them, nothing temporary is left, and only the
+    // owner may read the backup, its counts and the folders that hold them.
+    void backupCheckedAfterMade()
+    {
+        AdaugaElev(1, kCnp);
+        AdaugaElev(2, QStringLiteral("6040229120225"));
+        const int valori = m_b->Valoare(QStringLiteral("select count(*) from \"DATE\"")).toInt();
+        const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QCOMPARE(c.Elevi, 2);
+        QCOMPARE(c.Valori, qint64(valori));
+        QCOMPARE(c.TextElevi(), QStringLiteral("2"));
+        QVERIFY(QFile::exists(TCopiiDeSiguranta::FisierNumar(c.Fisier)));
+        QCOMPARE(TCopiiDeSiguranta::Lista().first().Elevi, 2);
+        QCOMPARE(QDir(TCopiiDeSiguranta::Folder()).entryList(QDir::Files),
+                 (QStringList{QFileInfo(c.Fisier).fileName(), QFileInfo(c.Fisier).fileName() + QStringLiteral(".numar")}));
+        const auto proprietar = QFile::ReadOwner | QFile::WriteOwner;
+        const auto grupAltii = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                               QFile::WriteOther | QFile::ExeOther;
+        for (const QString &f : {c.Fisier, TCopiiDeSiguranta::FisierNumar(c.Fisier), m_b->Dm().FisierBazaDeDate(),
+                                 TCopiiDeSiguranta::Folder(), m_b->Director().Cale(QStringLiteral("DB"))}) {
+            const QFile::Permissions p = QFileInfo(f).permissions();
+            QVERIFY2((p & proprietar) == proprietar, qPrintable(f));
+            QVERIFY2(!(p & grupAltii), qPrintable(QStringLiteral("%1: %2").arg(f).arg(int(p), 0, 16)));
+        }
+        // The dialog shows how many students each holds.
+        TFormCopiiDeSiguranta w;
+        QCOMPARE(w.VT->topLevelItem(0)->text(4), QStringLiteral("2"));
+    }
+
+    // A backup cut to 98 % whose name carries the right checksum restores "successfully" in the
+    // engine, which only says so in a line: it is refused before anything is swapped, with or
+    // without its counts beside it.
+    void truncatedBackupRefused_data()
+    {
+        QTest::addColumn<bool>("cuNumar");
+        QTest::newRow("counts beside it") << true;
+        QTest::newRow("no counts (an older backup)") << false;
+    }
+    void truncatedBackupRefused()
+    {
+        QFETCH(bool, cuNumar);
+        for (int i = 1; i <= 300; ++i)
+            AdaugaElev(i, QStringLiteral("1991231%1").arg(i, 6, 10, QLatin1Char('0')));
+        const TCopieDeSiguranta buna = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1, 2, 3});
+        const QVariantList inainte = Cnpuri();
+        const QString folder = TCopiiDeSiguranta::Folder();
+        const QString taiata = folder + QStringLiteral("/taiata");
+        {
+            QFile sursa(buna.Fisier), f(taiata);
+            QVERIFY(sursa.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly));
+            f.write(sursa.read(sursa.size() * 98 / 100));
+        }
+        const QString fisier = CuSumaCorecta(folder, taiata);
+        if (cuNumar)
+            QVERIFY(QFile::copy(TCopiiDeSiguranta::FisierNumar(buna.Fisier), TCopiiDeSiguranta::FisierNumar(fisier)));
+        TCopieDeSiguranta aleasa;
+        QVERIFY(TCopiiDeSiguranta::DinNume(fisier, aleasa));
+        QCOMPARE(aleasa.Suma, TCopiiDeSiguranta::SumaFisier(fisier));
+        const QString eroare = MesajEroare([&] { TCopiiDeSiguranta::Restaureaza(aleasa); });
+        QVERIFY2(eroare.contains(QStringLiteral("incompleta")), qPrintable(eroare));
+        QVERIFY2(eroare.contains(QDir::toNativeSeparators(fisier)), qPrintable(eroare));
+        for (const char *englez : {"error", "backup", "volume", "gbak"})
+            QVERIFY2(!eroare.contains(QLatin1String(englez), Qt::CaseInsensitive), qPrintable(eroare));
+        QCOMPARE(Cnpuri(), inainte);
+        QCOMPARE(CopiiCuMotivul(TMotivCopie::InainteDeRestaurare), 0);
+        QCOMPARE(QDir(m_b->Director().Cale(QStringLiteral("DB"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Copii"), QStringLiteral("DOZ2009.FDB")}));
+    }
+
+    // What an interrupted backup or restore left is removed at the next start; a file an
+    // operation of another copy is working on (its lock held) stays.
+    void leftoversRemovedAtStart()
+    {
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        const QString folder = TCopiiDeSiguranta::Folder();
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        const QStringList resturi = {folder + QStringLiteral("/DOZ2009_2020-01-01_10-00-00_la-cerere_x.tmp"),
+                                     folder + QStringLiteral("/DOZ2009_verificare_y.tmp"),
+                                     folder + QStringLiteral("/DOZ2009_2020-01-01_10-00-00_la-cerere_0123456789abcdef.fbk.numar"),
+                                     baza + QStringLiteral(".restaurata"),
+                                     baza + QStringLiteral(".inainte-de-restaurare-z")};
+        for (const QString &r : resturi)
+            ScrieFisier(r, "rest");
+        const QString ocupat = folder + QStringLiteral("/DOZ2009_2020-01-01_10-00-00_la-cerere_ocupat.tmp");
+        ScrieFisier(ocupat, "in lucru");
+        QLockFile blocare(ocupat + QStringLiteral(".lock"));
+        QVERIFY(blocare.tryLock(0));
+        TCopiiDeSiguranta::CurataResturi();
+        for (const QString &r : resturi)
+            QVERIFY2(!QFile::exists(r), qPrintable(r));
+        QVERIFY(QFile::exists(ocupat));
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
+        blocare.unlock();
+        TCopiiDeSiguranta::CurataResturi();
+        QVERIFY(!QFile::exists(ocupat));
+    }
+
+    // A restore stopped between taking the database away and putting the restored one in its
+    // place: the next start puts the database back, asking nothing.
+    void interruptedSwapRepaired()
+    {
+        AdaugaElev(1, kCnp);
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        m_b->Opreste();
+        QVERIFY(QFile::rename(baza, baza + QStringLiteral(".inainte-de-restaurare-abc")));
+        TPrompterScriptat p;
+        m_b->Porneste();
+        QCOMPARE(p.Intrebari, QStringList());
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        QVERIFY(!QFile::exists(baza + QStringLiteral(".inainte-de-restaurare-abc")));
+    }
+
+    // A missing or damaged database with backups beside it: a question names the newest good
+    // backup and its date, and "Da" restores it; never a silent empty database.
+    void startupRescue_data()
+    {
+        QTest::addColumn<QString>("stare");
+        QTest::newRow("missing") << "lipsa";
+        QTest::newRow("damaged") << "deteriorata";
+    }
+    void startupRescue()
+    {
+        QFETCH(QString, stare);
+        AdaugaElev(1, kCnp);
+        const TCopieDeSiguranta veche = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        AdaugaElev(2, QStringLiteral("6040229120225"));
+        QTest::qWait(1100);
+        const TCopieDeSiguranta noua = TCopiiDeSiguranta::Fa(TMotivCopie::Zilnica);
+        // The newest one is damaged: the one before it is offered.
+        QVERIFY(QFile::resize(noua.Fisier, QFileInfo(noua.Fisier).size() - 10));
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        m_b->Opreste();
+        if (stare == QLatin1String("lipsa")) {
+            QVERIFY(QFile::remove(baza));
+        } else {
+            QFile f(baza);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(64 * 1024, 'x'));
+        }
+        TPrompterScriptat p;
+        p.Raspunsuri.enqueue(true);
+        m_b->Porneste();
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari.first().contains(veche.TextData() + QStringLiteral(", ora ") + veche.TextOra()),
+                 qPrintable(p.Intrebari.first()));
+        QVERIFY2(p.Intrebari.first().contains(QStringLiteral("1 elevi")), qPrintable(p.Intrebari.first()));
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        const QStringList pastrate = QDir(m_b->Director().Cale(QStringLiteral("DB")))
+                                         .entryList({QStringLiteral("DOZ2009.FDB.deteriorata-*")}, QDir::Files);
+        QCOMPARE(pastrate.size(), stare == QLatin1String("lipsa") ? 0 : 1);
+    }
+
+    // "Nu" to the restore: a second question, "Nu" first, about an empty database; "Nu" again
+    // leaves no database at all, and the backups untouched.
+    void startupRescueDeclined()
+    {
+        AdaugaElev(1, kCnp);
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        const QString baza = m_b->Dm().FisierBazaDeDate();
+        m_b->Opreste();
+        QVERIFY(QFile::remove(baza));
+        TPrompterScriptat p;
+        p.Raspunsuri << false << false;
+        const QString eroare = MesajEroare([&] { m_b->Porneste(); });
+        QVERIFY2(eroare.contains(QStringLiteral("nu a fost nici restaurata, nici creata")), qPrintable(eroare));
+        QCOMPARE(p.Intrebari.size(), 2);
+        QCOMPARE(p.IntrebariImplicitNu, QStringList{p.Intrebari.last()});
+        QVERIFY(!QFile::exists(baza));
+        QCOMPARE(TCopiiDeSiguranta::ListaPentru(baza).size(), 1);
+        // "Da" to the empty database makes one.
+        p.Raspunsuri << false << true;
+        m_b->Porneste();
+        QVERIFY(Cnpuri().isEmpty());
+    }
+
+    // A database made by a newer version of the program is opened to be read, and never changed.
+    void newerVersionReadOnly()
+    {
+        AdaugaElev(1, kCnp);
+        m_b->Executa({QStringLiteral("UPDATE CONFID_DB SET VERSIUNE = %1").arg(TDM::VersiuneCurenta + 1)});
+        TPrompterScriptat p;
+        m_b->Porneste();
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari.first().contains(QStringLiteral("versiune mai noua")), qPrintable(p.Avertizari.first()));
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        const QString eroare = MesajEroare([&] { AdaugaElev(2, QStringLiteral("6040229120225")); });
+        QVERIFY2(eroare.contains(QStringLiteral("poate fi doar citita")), qPrintable(eroare));
+        const QString stergere = MesajEroare([&] { m_b->Dm().StergeInregistrarile(QStringLiteral("ELEVI"), {1}); });
+        QVERIFY2(stergere.contains(QStringLiteral("poate fi doar citita")), qPrintable(stergere));
+        QCOMPARE(Cnpuri(), QVariantList{QStringLiteral("1:") + kCnp});
+        QCOMPARE(m_b->Dm().NumarComenziDDL(), 0);
+        m_b->Opreste();
+        QCOMPARE(VersiuneaFisierului(m_b->Director().Cale(QStringLiteral("DB/DOZ2009.FDB"))), TDM::VersiuneCurenta + 1);
+    }
+
     // A damaged or foreign backup is refused with a message naming it; the open database is not touched.
     void damagedBackupRefused_data()
     {
@@ -227,34 +427,96 @@ private Q_SLOTS:
         QCOMPARE(Cnpuri().size(), 1);
     }
 
-    // Only the newest 20 are kept: the oldest go when a new one is made.
-    void lastTwentyKept()
+    // What is kept, over a table of dated backups at a fixed "now" (Sunday 15/06/2025 12:00):
+    // every one of the last 7 days, the newest of each of the last 4 weeks and of each of the last
+    // 12 months, the last 5 made before imports and restores, and always the newest.
+    void retention_data()
+    {
+        QTest::addColumn<QStringList>("copii");     // "yyyy-MM-dd hh motiv"
+        QTest::addColumn<QStringList>("sterse");
+        QTest::newRow("two a day, this week: all kept") << QStringList{"2025-06-15 10 z", "2025-06-15 08 c",
+                                                                       "2025-06-14 09 z", "2025-06-09 07 c"}
+                                                        << QStringList{};
+        QTest::newRow("older than 7 days: one a week") << QStringList{"2025-06-15 10 z", "2025-06-05 10 z", "2025-06-04 10 z",
+                                                                      "2025-06-03 10 z", "2025-05-28 10 z", "2025-05-27 10 z"}
+                                                       << QStringList{"2025-06-04 10 z", "2025-06-03 10 z", "2025-05-27 10 z"};
+        QTest::newRow("older than 4 weeks: one a month") << QStringList{"2025-06-15 10 z", "2025-04-20 10 z", "2025-04-10 10 z",
+                                                                        "2025-03-31 10 z", "2025-03-01 10 z"}
+                                                         << QStringList{"2025-04-10 10 z", "2025-03-01 10 z"};
+        QTest::newRow("older than 12 months: gone") << QStringList{"2025-06-15 10 z", "2024-07-01 10 z", "2024-06-01 10 z",
+                                                                   "2023-01-01 10 z"}
+                                                     << QStringList{"2024-06-01 10 z", "2023-01-01 10 z"};
+        QTest::newRow("the last 5 before imports and restores") << QStringList{"2025-06-15 11 z", "2025-05-30 10 i",
+                                                                               "2025-05-30 09 r", "2025-05-30 08 i",
+                                                                               "2025-05-30 07 i", "2025-05-30 06 r",
+                                                                               "2025-05-30 05 i", "2025-05-30 04 c"}
+                                                                << QStringList{"2025-05-30 05 i", "2025-05-30 04 c"};
+        QTest::newRow("the newest always, however old") << QStringList{"2020-01-01 10 c", "2019-01-01 10 c"}
+                                                        << QStringList{"2019-01-01 10 c"};
+    }
+    void retention()
+    {
+        QFETCH(QStringList, copii);
+        QFETCH(QStringList, sterse);
+        const QMap<QChar, TMotivCopie> motive{{'z', TMotivCopie::Zilnica}, {'c', TMotivCopie::LaCerere},
+                                              {'i', TMotivCopie::InainteDeImport}, {'r', TMotivCopie::InainteDeRestaurare}};
+        QList<TCopieDeSiguranta> toate;
+        for (const QString &d : copii) {
+            TCopieDeSiguranta c;
+            c.Fisier = d;
+            c.Data = QDateTime::fromString(d.left(13), QStringLiteral("yyyy-MM-dd hh"));
+            c.Motiv = motive.value(d.back());
+            toate << c;
+        }
+        QStringList rez;
+        for (const TCopieDeSiguranta &c :
+             TCopiiDeSiguranta::DeSters(toate, QDateTime(QDate(2025, 6, 15), QTime(12, 0))))
+            rez << c.Fisier;
+        QCOMPARE(rez, sterse);
+    }
+
+    // Making a backup applies the rule to the folder: files of other names are left alone.
+    void retentionAppliedWhenMade()
     {
         const TCopieDeSiguranta c = TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
-        QStringList vechi;
-        for (int i = 1; i <= 21; ++i) {
-            vechi << NumeCu(c, QStringLiteral("2001-01-%1_08-00-00").arg(i, 2, 10, QLatin1Char('0')));
-            QVERIFY(QFile::copy(c.Fisier, vechi.last()));
-        }
-        // Files of other names in the folder are no backups and are left alone.
+        const QString veche = NumeCu(c, QStringLiteral("2001-01-01_08-00-00"));
+        QVERIFY(QFile::copy(c.Fisier, veche));
         QFile strain(TCopiiDeSiguranta::Folder() + QStringLiteral("/nota.fbk"));
         QVERIFY(strain.open(QIODevice::WriteOnly));
         strain.close();
-        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 22);
-
-        const TCopieDeSiguranta noua = TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeImport);
-        const QList<TCopieDeSiguranta> ramase = TCopiiDeSiguranta::Lista();
-        QCOMPARE(ramase.size(), TCopiiDeSiguranta::Pastrate);
-        QCOMPARE(ramase.at(0).Fisier, noua.Fisier);
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 2);
+        TCopiiDeSiguranta::Fa(TMotivCopie::InainteDeImport);
+        QVERIFY(!QFile::exists(veche));
         QVERIFY(QFile::exists(c.Fisier));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY2(!QFile::exists(vechi[i]), qPrintable(vechi[i]));
-        for (int i = 3; i < vechi.size(); ++i)
-            QVERIFY2(QFile::exists(vechi[i]), qPrintable(vechi[i]));
         QVERIFY(strain.exists());
-        // Newest first.
-        for (int i = 1; i < ramase.size(); ++i)
-            QVERIFY(ramase[i - 1].Data >= ramase[i].Data);
+    }
+
+    // "Copiaza in alt loc...": the chosen backup and its counts go to the file picked, checked
+    // there; a place that cannot be written is named, and nothing half-written stays.
+    void copyElsewhere()
+    {
+        AdaugaElev(1, kCnp);
+        TCopiiDeSiguranta::Fa(TMotivCopie::LaCerere);
+        QTemporaryDir stick;
+        TPrompterScriptat p;
+        TFormCopiiDeSiguranta w;
+        QCOMPARE(w.ButonCopiaza->text(), QStringLiteral("Copiaza in alt loc..."));
+        const QString tinta = stick.filePath(QStringLiteral("copie.fbk"));
+        p.Fisiere.enqueue(tinta);
+        QTest::mouseClick(w.ButonCopiaza, Qt::LeftButton);
+        QCOMPARE(p.Erori, QStringList());
+        QVERIFY2(p.Mesaje.last().contains(QStringLiteral("si verificata")), qPrintable(p.Mesaje.last()));
+        QCOMPARE(TCopiiDeSiguranta::SumaFisier(tinta), w.Copii.first().Suma);
+        QVERIFY(QFile::exists(TCopiiDeSiguranta::FisierNumar(tinta)));
+        QCOMPARE(QFileInfo(tinta).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        // A folder that is a file: refused, named, nothing left.
+        const QString blocat = TDirectorTest::BlocheazaDosarul(stick.filePath(QStringLiteral("dosar/copie.fbk")));
+        p.Fisiere.enqueue(stick.filePath(QStringLiteral("dosar/copie.fbk")));
+        QTest::mouseClick(w.ButonCopiaza, Qt::LeftButton);
+        QCOMPARE(p.Erori.size(), 1);
+        QVERIFY2(p.Erori.first().contains(QDir::toNativeSeparators(stick.filePath(QStringLiteral("dosar/copie.fbk")))),
+                 qPrintable(p.Erori.first()));
+        QVERIFY(QFileInfo(blocat).isFile());
     }
 
     // The first start of a day makes one backup; the next starts of that day none.
@@ -348,6 +610,8 @@ private Q_SLOTS:
         QCOMPARE(p.Intrebari.size(), 1);
         QVERIFY2(p.Intrebari.first().contains(c.TextData() + QStringLiteral(", ora ") + c.TextOra()),
                  qPrintable(p.Intrebari.first()));
+        // A hurried Enter keeps the database: "Nu" is the default.
+        QCOMPARE(p.IntrebariImplicitNu, p.Intrebari);
         QVERIFY(Cnpuri().isEmpty());
         QVERIFY(!w.Restaurata);
         QCOMPARE(w.VT->topLevelItemCount(), 2);

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Where the user's data live: beside a program the user may write to, else in the user's data folder.
@@ -71,24 +73,67 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(utilizator.filePath(QStringLiteral("DB/DOZ2009.FDB"))));
     }
 
-    // A folder the user really cannot write to (not as root, who may write anywhere): the user's
-    // data folder of the platform.
+    // A folder the user really cannot write to: the user's data folder of the platform. Root may
+    // write anywhere, so under root (as in CI) the check runs in a child that is the user nobody.
     void notWritableForTheUser()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write to any folder");
         TBazaTest b;
         QTemporaryDir acasa;
+        const QString program = b.Director().Cale();
+        const auto verifica = [&]() -> QString {
+            qputenv("HOME", acasa.path().toUtf8());
+            SeteazaDirectorProgram(program);
+            const QString date = DirectorDate();
+            const QString asteptat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+            if (date != asteptat)
+                return QStringLiteral("data folder %1, expected %2").arg(date, asteptat);
+            if (!date.startsWith(acasa.path()))
+                return QStringLiteral("data folder %1 outside HOME %2").arg(date, acasa.path());
+            return {};
+        };
         const QByteArray vechi = qgetenv("HOME");
-        qputenv("HOME", acasa.path().toUtf8());
-        QFile::setPermissions(b.Director().Cale(), QFile::ReadOwner | QFile::ExeOwner);
-        SeteazaDirectorProgram(b.Director().Cale());
-        const QString date = DirectorDate();
-        const QString asteptat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
-        QFile::setPermissions(b.Director().Cale(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QString eroare;
+        if (geteuid() != 0) {
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+            eroare = verifica();
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            const uid_t nobody = 65534;
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther);
+            QFile::setPermissions(acasa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ExeOther);
+            QVERIFY(::chown(acasa.path().toLocal8Bit().constData(), nobody, nobody) == 0);
+            // The folders above must be passable for nobody (a QTemporaryDir is 0700).
+            for (const QString &d : {QFileInfo(program).absolutePath(), QFileInfo(acasa.path()).absolutePath()})
+                QVERIFY(QFileInfo(d).permission(QFile::ExeOther));
+            int teava[2];
+            QVERIFY(::pipe(teava) == 0);
+            const pid_t copil = ::fork();
+            QVERIFY(copil >= 0);
+            if (copil == 0) {
+                ::close(teava[0]);
+                QByteArray rez = "cannot become nobody";
+                if (::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0)
+                    rez = verifica().toUtf8();
+                if (!rez.isEmpty() && ::write(teava[1], rez.constData(), size_t(rez.size())) < 0)
+                    ::_exit(3);
+                ::_exit(rez.isEmpty() ? 0 : 1);
+            }
+            ::close(teava[1]);
+            QByteArray rez;
+            char buf[512];
+            for (ssize_t n; (n = ::read(teava[0], buf, sizeof buf)) > 0;)
+                rez.append(buf, n);
+            ::close(teava[0]);
+            int stare = 0;
+            QCOMPARE(::waitpid(copil, &stare, 0), copil);
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY2(WIFEXITED(stare) && WEXITSTATUS(stare) == 0, rez.constData());
+            eroare = QString::fromUtf8(rez);
+        }
         qputenv("HOME", vechi);
-        QCOMPARE(date, asteptat);
-        QVERIFY(date.startsWith(acasa.path()));
+        QVERIFY2(eroare.isEmpty(), qPrintable(eroare));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "UEroareBaza.h"
 #include "TMesajEroare.h"
 #include "UScrieValoare.h"
 
@@ -74,8 +75,14 @@ private Q_SLOTS:
                       Insert(QStringLiteral("S"), {}, QStringLiteral("ID_ELEVI, IDF_SCOALA"), QStringLiteral("1, 7")),
                       Insert(QStringLiteral("S"), {}, QStringLiteral("ID_ELEVI, IDF_SCOALA"), QStringLiteral("2, 7")),
                       Insert(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("ID_ELEVI"), QStringLiteral("1"))});
+        // The engine's text (kept inside the error, never shown) names the index that refused it.
         const auto dublura = [this](const QString &sql) {
-            return MesajEroare([&] { m_b->Executa({sql}); });
+            try {
+                m_b->Executa({sql});
+            } catch (const EEroareBaza &e) {
+                return e.TextBaza();
+            }
+            return QString();
         };
         QVERIFY(dublura(Insert(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("ID_ELEVI"), QStringLiteral("1")))
                     .contains(QStringLiteral("UQ_DATE_CAMP_PROPRIETAR")));
@@ -210,7 +217,10 @@ private Q_SLOTS:
             });
         });
         QCOMPARE(rulari, 1);
-        QVERIFY2(mesaj.startsWith(QStringLiteral("Eroare la baza de date:")), qPrintable(mesaj));
+        // A value of a student that is not there: said in Romanian, without the engine's text or the SQL.
+        QVERIFY2(mesaj.startsWith(QStringLiteral("Operatia nu s-a facut: inregistrarea a fost stearsa")), qPrintable(mesaj));
+        for (const char *strain : {"FOREIGN", "violation", "insert", "DATE", "constraint"})
+            QVERIFY2(!mesaj.contains(QLatin1String(strain), Qt::CaseInsensitive), qPrintable(mesaj));
         QCOMPARE(Randuri(QStringLiteral("A"), QStringLiteral("ID_ELEVI"), 99), 0);
     }
 

@@ -2,7 +2,6 @@
 #include "UDeschideRegistru.h"
 #include "UEroare.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 

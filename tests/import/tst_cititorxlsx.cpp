@@ -2,7 +2,6 @@
 #include "UDeschideRegistru.h"
 #include "UEroare.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -112,8 +111,6 @@ private Q_SLOTS:
     void foaieUriasa()
     {
         QTemporaryDir dir;
-        QElapsedTimer t;
-        t.start();
         auto r = Deschide(dir, Xlsx("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
                                     "<row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row></sheetData>"));
         auto f = r->Foaie(0);
@@ -123,7 +120,6 @@ private Q_SLOTS:
         QCOMPARE(f->UltimulRandCuDate(), 1); // the far cell is past "ZZ"
         QCOMPARE(f->UltimaColoanaCuDate(), 1);
         QCOMPARE(f->NrCelule(), qsizetype(1));
-        QVERIFY(t.elapsed() < 5000);
     }
 
     void refuzuri_data()

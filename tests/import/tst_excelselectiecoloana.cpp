@@ -203,7 +203,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         Click(d.G, 2, 2);
         QCOMPARE(d.ColoanaSelectata, QStringLiteral("C"));
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/certavo_picker.png")));
+        QTemporaryDir dir;
+        QVERIFY(d.grab().save(dir.filePath(QStringLiteral("picker.png"))));
     }
 };
 

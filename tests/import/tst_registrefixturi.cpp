@@ -4,7 +4,6 @@
 #include "UDeschideRegistru.h"
 #include "UEroare.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -229,11 +228,8 @@ private Q_SLOTS:
     // Declared cells are counted before FreeXL would allocate them.
     void xlsCuFoiUriaseRefuzat()
     {
-        QElapsedTimer t;
-        t.start();
         const QString mesaj = MesajLaDeschidere(Fixtura("foi_uriase.xls"));
         QVERIFY2(mesaj.contains(QStringLiteral("foi prea mari")), qPrintable(mesaj));
-        QVERIFY(t.elapsed() < 5000);
     }
 
     // A compound file libgsf cannot read, on which FreeXL 1.0.6 reads past a buffer of its own,

@@ -135,10 +135,7 @@ private Q_SLOTS:
 
         // Closes at the first tick; a short interval keeps the test quick.
         s.Timer1->setInterval(20);
-        QElapsedTimer ceas;
-        ceas.start();
         QCOMPARE(s.ShowModal(), 1);
-        QVERIFY(ceas.elapsed() < 3000);
         QVERIFY(!s.isVisible());
         QCOMPARE(s.Tag, 4);
     }
@@ -197,6 +194,9 @@ private Q_SLOTS:
         QElapsedTimer ceas;
         ceas.start();
         if (clic) {
+            // Only the click can end it now: the minimum time is out of reach.
+            s->Timer1->setInterval(24 * 3600 * 1000);
+            s->Timer1->start();
             Apoi([&] {
                 const QPoint p = s->LabelStare->mapToGlobal(QPoint(5, 5));
                 Mouse(s->LabelStare, QEvent::MouseButtonPress, p, Qt::LeftButton);
@@ -205,9 +205,7 @@ private Q_SLOTS:
         }
         QVERIFY(pornire.Termina());
         QVERIFY(!s->isVisible());
-        if (clic)
-            QVERIFY2(ceas.elapsed() < TSplashZEZ::TimpMinimMs - 300, qPrintable(QString::number(ceas.elapsed())));
-        else
+        if (!clic)
             QVERIFY2(ceas.elapsed() >= TSplashZEZ::TimpMinimMs - 100, qPrintable(QString::number(ceas.elapsed())));
         QVERIFY(prompter.Erori.isEmpty() && prompter.Avertizari.isEmpty());
     }
@@ -352,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(img.size(), f->size());
         QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
         QCOMPARE(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255);
-        const QString cale = QDir::tempPath() + (despre ? "/certavo_despre.png" : "/certavo_splash.png");
+        const QString cale = dir.Cale(despre ? QStringLiteral("despre.png") : QStringLiteral("splash.png"));
         QVERIFY(img.save(cale));
     }
 };

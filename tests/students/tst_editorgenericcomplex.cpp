@@ -316,12 +316,13 @@ private Q_SLOTS:
         c.Configureaza(1, -1, QStringLiteral("ELEVI"));
         c.resize(695, 557);
         c.show();
+        QTemporaryDir dir;
         for (int i = 0; i < c.PC->count(); ++i) {
             c.PC->setCurrentIndex(i);
             QTest::qWait(20);
             const QImage img = c.grab().toImage();
             QVERIFY(!img.isNull());
-            img.save(QStringLiteral("/tmp/certavo_editor_%1.png").arg(i));
+            QVERIFY(img.save(dir.filePath(QStringLiteral("editor_%1.png").arg(i))));
         }
     }
 

@@ -42,3 +42,10 @@ int TPrompterScriptat::Modal(QDialog *dialog)
     DialoguriDeschise << dialog->windowTitle();
     return Dialoguri.isEmpty() ? UI::RezultatRenunt : Dialoguri.dequeue()(dialog);
 }
+
+int TPrompterScriptat::Alege(const QString &text, const QStringList &butoane, int implicit)
+{
+    Intrebari << text;
+    Butoane << butoane;
+    return Alegeri.isEmpty() ? implicit : Alegeri.dequeue();
+}

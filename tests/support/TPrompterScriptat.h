@@ -18,6 +18,8 @@ public:
     bool Confirma(const QString &text) override;
     // Answered from the same script; also recorded in IntrebariImplicitNu.
     bool ConfirmaImplicitNu(const QString &text) override;
+    // Recorded in Intrebari; answered from Alegeri, or with the default when it is empty.
+    int Alege(const QString &text, const QStringList &butoane, int implicit) override;
     QString FisierDeDeschis(const QString &titlu, const QString &filtru) override;
     QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) override;
     // Runs the next scripted handler on the dialog instead of showing it; cancel when none is left.
@@ -28,6 +30,8 @@ public:
     QStringList Mesaje, Avertizari, Erori, Intrebari;
     QStringList IntrebariImplicitNu;   // the questions of Intrebari whose default answer is No
     QQueue<bool> Raspunsuri;      // for Confirma; No when empty
+    QQueue<int> Alegeri;          // for Alege: the index of the button
+    QList<QStringList> Butoane;   // the buttons of every Alege
     QQueue<QString> Fisiere;      // for the file dialogs; cancel when empty
     QStringList Filtre;           // filters the file dialogs were opened with
     QStringList Sugestii;         // what the save dialogs proposed (folder and name)

@@ -3,7 +3,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-TRulareProgram RuleazaProgram(const QString &program, const QStringList &argumente, const QString &dosarSetari)
+TRulareProgram RuleazaProgram(const QString &program, const QStringList &argumente, const QString &dosarSetari,
+                              const QMap<QString, QString> &mediu)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -11,6 +12,8 @@ TRulareProgram RuleazaProgram(const QString &program, const QStringList &argumen
     for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dosarSetari);
+    for (auto i = mediu.begin(); i != mediu.end(); ++i)
+        env.insert(i.key(), i.value());
     p.setProcessEnvironment(env);
     p.start(program, argumente);
     if (!p.waitForFinished(120000))

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -10,4 +11,6 @@ struct TRulareProgram
     QString Iesire, Erori;
 };
 
-TRulareProgram RuleazaProgram(const QString &program, const QStringList &argumente, const QString &dosarSetari);
+// `mediu` adds variables to that environment (QT_QPA_PLATFORM=xcb: a platform asked for, no display).
+TRulareProgram RuleazaProgram(const QString &program, const QStringList &argumente, const QString &dosarSetari,
+                              const QMap<QString, QString> &mediu = {});
