@@ -35,7 +35,15 @@ public:
     bool Confirma(const QString &t) override { return Prin([&] { return UI::Confirma(t); }); }
     // Without it a question whose default is "Nu" would get the default "Da" of Confirma.
     bool ConfirmaImplicitNu(const QString &t) override { return Prin([&] { return UI::ConfirmaImplicitNu(t); }); }
-    int Alege(const QString &t, const QStringList &b) override { return Prin([&] { return UI::Alege(t, b); }); }
+    int MesajCuButoane(const QString &t, const QStringList &b) override
+    {
+        return Prin([&] { return UI::MesajCuButoane(t, b); });
+    }
+    // Without it a choice asked at start-up (the rescue of a database) would get its default unseen.
+    int Alege(const QString &t, const QStringList &b, int implicit) override
+    {
+        return Prin([&] { return UI::Alege(t, b, implicit); });
+    }
     QString FisierDeDeschis(const QString &titlu, const QString &filtru) override
     {
         return Prin([&] { return UI::FisierDeDeschis(titlu, filtru); });

@@ -61,7 +61,7 @@ QString TextFisierSalvat(const QString &Ce, const QString &Fisier, const QString
 void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier, const QString &Inainte)
 {
     const QFileInfo f(Fisier);
-    switch (UI::Alege(TextFisierSalvat(Ce, Fisier, Inainte),
+    switch (UI::MesajCuButoane(TextFisierSalvat(Ce, Fisier, Inainte),
                       {QStringLiteral("Deschide"), QStringLiteral("Deschide folderul"), QStringLiteral("Ok")})) {
     case 0: QDesktopServices::openUrl(QUrl::fromLocalFile(f.absoluteFilePath())); break;
     case 1: QDesktopServices::openUrl(QUrl::fromLocalFile(f.absolutePath())); break;

@@ -59,7 +59,7 @@ public:
         return fisier.isEmpty() ? fisier : CuExtensiaTipului(fisier, tipAles);
     }
     int Modal(QDialog *dialog) override { return dialog->exec(); }
-    int Alege(const QString &text, const QStringList &butoane) override
+    int MesajCuButoane(const QString &text, const QStringList &butoane) override
     {
         QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::NoButton, Parinte());
         QList<QAbstractButton *> b;
@@ -172,7 +172,7 @@ int Alege(const QString &text, const QStringList &butoane, int implicit)
 }
 QString FisierDeDeschis(const QString &titlu, const QString &filtru) { return Curent()->FisierDeDeschis(titlu, filtru); }
 int Modal(QDialog *dialog) { return Curent()->Modal(dialog); }
-int Alege(const QString &text, const QStringList &butoane) { return Curent()->Alege(text, butoane); }
+int MesajCuButoane(const QString &text, const QStringList &butoane) { return Curent()->MesajCuButoane(text, butoane); }
 
 QString TipFiltru(const QString &filtru)
 {

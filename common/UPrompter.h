@@ -35,9 +35,9 @@ public:
     virtual QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) = 0;
     // Shows a dialog of the program modally and returns its result (1 Ok, 2 Renunt).
     virtual int Modal(QDialog *dialog) = 0;
-    // A message with buttons of its own; the index of the one pressed, -1 when closed.
-    // Where no buttons can be shown (the command line) it is a message.
-    virtual int Alege(const QString &text, const QStringList &butoane)
+    // A message with buttons of its own (the last one closes it); the index of the one pressed,
+    // -1 when closed. Where no buttons can be shown (the command line) it is a message.
+    virtual int MesajCuButoane(const QString &text, const QStringList &butoane)
     {
         Q_UNUSED(butoane);
         Mesaj(text);
@@ -60,7 +60,7 @@ QString FisierDeDeschis(const QString &titlu, const QString &filtru);
 // (DosarPentruSalvare); the folder of the file chosen is remembered for the next time.
 QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie = {});
 int Modal(QDialog *dialog);
-int Alege(const QString &text, const QStringList &butoane);
+int MesajCuButoane(const QString &text, const QStringList &butoane);
 // The type a save filter stands for: the extension of its first pattern ("pdf").
 QString TipFiltru(const QString &filtru);
 

@@ -497,7 +497,7 @@ private Q_SLOTS:
         // PDFs are no printed certificates: the list still counts the students as unprinted.
         QCOMPARE(l.Linii[0].Netiparit[0], true);
         // One summary at the end: the pages and where the file is, with the buttons that open it.
-        QCOMPARE(p.Alegeri, QStringList{QStringLiteral("S-au scris 6 pagini.\n\nPDF-ul se afla acum in fisierul:\n%1")
+        QCOMPARE(p.Anunturi, QStringList{QStringLiteral("S-au scris 6 pagini.\n\nPDF-ul se afla acum in fisierul:\n%1")
                                             .arg(QDir::toNativeSeparators(fisier + QStringLiteral(".pdf")))});
     }
 

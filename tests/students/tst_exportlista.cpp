@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY2(!p.Sugestii.first().startsWith(m_b->Director().Cale(QString())), qPrintable(p.Sugestii.first()));
         QVERIFY(QFile::exists(fisier + QStringLiteral(".xlsx")));
         // One message says where, with "Deschide" and "Deschide folderul".
-        QCOMPARE(p.Alegeri, QStringList{TextFisierSalvat(QStringLiteral("Lista elevilor"), fisier + QStringLiteral(".xlsx"))});
+        QCOMPARE(p.Anunturi, QStringList{TextFisierSalvat(QStringLiteral("Lista elevilor"), fisier + QStringLiteral(".xlsx"))});
         QVERIFY(p.Mesaje.isEmpty());
         QTest::mouseClick(l.RzBitBtn6, Qt::LeftButton);
         // The next time it opens where the list went.

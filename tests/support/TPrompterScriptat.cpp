@@ -24,10 +24,10 @@ QString TPrompterScriptat::FisierDeDeschis(const QString &, const QString &filtr
     return Fisiere.isEmpty() ? QString() : Fisiere.dequeue();
 }
 
-int TPrompterScriptat::Alege(const QString &text, const QStringList &)
+int TPrompterScriptat::MesajCuButoane(const QString &text, const QStringList &)
 {
-    Alegeri << text;
-    return RaspunsuriAlegere.isEmpty() ? -1 : RaspunsuriAlegere.dequeue();
+    Anunturi << text;
+    return RaspunsuriAnunt.isEmpty() ? -1 : RaspunsuriAnunt.dequeue();
 }
 
 QString TPrompterScriptat::FisierDeSalvat(const QString &, const QString &filtru, const QString &sugestie)

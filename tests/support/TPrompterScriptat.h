@@ -24,8 +24,8 @@ public:
     QString FisierDeSalvat(const QString &titlu, const QString &filtru, const QString &sugestie) override;
     // Runs the next scripted handler on the dialog instead of showing it; cancel when none is left.
     int Modal(QDialog *dialog) override;
-    // Recorded in Alegeri; answered from RaspunsuriAlegere (the button's index), closed when empty.
-    int Alege(const QString &text, const QStringList &butoane) override;
+    // Recorded in Anunturi; answered from RaspunsuriAnunt (the button's index), closed when empty.
+    int MesajCuButoane(const QString &text, const QStringList &butoane) override;
 
     QStringList Mesaje, Avertizari, Erori, Intrebari;
     QStringList IntrebariImplicitNu;   // the questions of Intrebari whose default answer is No
@@ -35,8 +35,8 @@ public:
     QQueue<QString> Fisiere;      // for the file dialogs; cancel when empty
     QStringList Filtre;           // filters the file dialogs were opened with
     QStringList Sugestii;         // what the save dialogs proposed (folder and name)
-    QStringList Alegeri;          // the texts of the messages with buttons
-    QQueue<int> RaspunsuriAlegere;
+    QStringList Anunturi;         // the texts of the messages with buttons
+    QQueue<int> RaspunsuriAnunt;
     QQueue<std::function<int(QDialog *)>> Dialoguri;
     QStringList DialoguriDeschise; // window titles of the dialogs shown
 
