@@ -73,19 +73,9 @@ QString TInfoGlobal2005::Unde() const
 const QStringList TEditorConfigGlobal::Moduri{QStringLiteral("NOTA"), QStringLiteral("NOTA(PROCENT)"),
                                               QStringLiteral("NOTA/PROCENT"), QStringLiteral("NOTA/LITERE")};
 
-void TEditorConfigGlobal::RzComboBox3DrawItem(QPainter &p, const QRect &rect, int item, bool selectat, const QPalette &paleta)
+void TEditorConfigGlobal::RzComboBox3DrawItem(QPainter &p, const QRect &rect, int item, bool selectat, const QPalette &paleta,
+                                              bool litereMari)
 {
-    struct TRand
-    {
-        const char *text;
-        int y;
-    };
-    static const QList<QList<TRand>> mostre{
-        {{"9,63", 8}},
-        {{"9,63 (noua 63%)", 8}},
-        {{"9,63", 1}, {"(noua 63%)", 13}},
-        {{"9,63", 1}, {"(noua,sasezecisitrei)", 13}},
-    };
     p.save();
     p.fillRect(rect, paleta.color(selectat ? QPalette::Highlight : QPalette::Base));
     QFont f(QStringLiteral("Arial"));
@@ -93,12 +83,17 @@ void TEditorConfigGlobal::RzComboBox3DrawItem(QPainter &p, const QRect &rect, in
     p.setFont(f);
     p.setPen(paleta.color(selectat ? QPalette::HighlightedText : QPalette::Text));
     const QFontMetrics fm(f);
-    if (item >= 0 && item < mostre.size())
-        for (const TRand &r : mostre[item]) {
-            const QString text = QString::fromLatin1(r.text);
-            const int x = rect.left() + (rect.width() - fm.horizontalAdvance(text)) / 2;
-            p.drawText(x, rect.top() + r.y + fm.ascent(), text);
+    if (item >= 0 && item < Moduri.size()) {
+        // Made by the routine that writes the certificates, with the pair of areas a grade has.
+        const TTexteNota t = TexteNota(963, {NoteInLitere::TMod(item), litereMari});
+        QStringList randuri{t.Cifre};
+        if (item >= NoteInLitere::NotaSlashProcent)
+            randuri << t.Litere;
+        for (int i = 0; i < randuri.size(); ++i) {
+            const int x = rect.left() + (rect.width() - fm.horizontalAdvance(randuri[i])) / 2;
+            p.drawText(x, rect.top() + (randuri.size() == 1 ? 8 : 1 + 12 * i) + fm.ascent(), randuri[i]);
         }
+    }
     p.restore();
 }
 
@@ -109,7 +104,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &index) const override
     {
-        TEditorConfigGlobal::RzComboBox3DrawItem(*p, o.rect, index.row(), o.state & QStyle::State_Selected, o.palette);
+        const auto *combo = qobject_cast<const TComboModNota *>(parent());
+        TEditorConfigGlobal::RzComboBox3DrawItem(*p, o.rect, index.row(), o.state & QStyle::State_Selected, o.palette,
+                                                 combo && combo->LitereMari());
     }
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {161, 32}; }
 };
@@ -122,6 +119,12 @@ TComboModNota::TComboModNota(QWidget *parent) : QComboBox(parent)
     setCurrentIndex(-1);
 }
 
+void TComboModNota::SetLitereMari(bool v)
+{
+    m_litereMari = v;
+    update();
+}
+
 void TComboModNota::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -130,7 +133,7 @@ void TComboModNota::paintEvent(QPaintEvent *)
     o.currentText.clear();
     p.drawComplexControl(QStyle::CC_ComboBox, o);
     const QRect camp = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
-    TEditorConfigGlobal::RzComboBox3DrawItem(p, camp, currentIndex(), hasFocus(), palette());
+    TEditorConfigGlobal::RzComboBox3DrawItem(p, camp, currentIndex(), hasFocus(), palette(), m_litereMari);
 }
 
 // ---------------------------------------------------------------- dialog
@@ -267,6 +270,13 @@ void TEditorConfigGlobal::FormCreate()
     RzComboBox5->setCurrentIndex(info.Mod(NotaCotor));
     RzComboBox6->setCurrentIndex(info.Mod(MedieCotor));
     (info.LitereMari() ? RzRadioButton1 : RzRadioButton2)->setChecked(true);
+    // The samples show the letter case chosen, as soon as it is chosen.
+    const auto cazul = [this] {
+        for (TComboModNota *c : findChildren<TComboModNota *>())
+            c->SetLitereMari(RzRadioButton1->isChecked());
+    };
+    connect(RzRadioButton1, &QRadioButton::toggled, this, cazul);
+    cazul();
     CentreazaForm(this);
 }
 

@@ -63,9 +63,15 @@ class TComboModNota : public QComboBox
     Q_OBJECT
 public:
     explicit TComboModNota(QWidget *parent);
+    // The samples follow the letter case chosen in the dialog.
+    bool LitereMari() const { return m_litereMari; }
+    void SetLitereMari(bool v);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool m_litereMari = false;
 };
 
 // "Configurare nota": the grade wording settings.
@@ -78,7 +84,9 @@ public:
     explicit TEditorConfigGlobal(QWidget *parent = nullptr);
 
     // Draws the sample of mode item in rect (shared by the four boxes).
-    static void RzComboBox3DrawItem(QPainter &p, const QRect &rect, int item, bool selectat, const QPalette &paleta);
+    // The sample is 9,63 as the certificates would print it in that mode and letter case.
+    static void RzComboBox3DrawItem(QPainter &p, const QRect &rect, int item, bool selectat, const QPalette &paleta,
+                                    bool litereMari = false);
 
 private:
     void FormCreate();

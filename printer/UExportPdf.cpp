@@ -4,6 +4,7 @@
 #include "UAfisareErori.h"
 #include "UCatalogDocumente.h"
 #include "UCitireInBloc.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
 #include "ULucrareTiparire.h"
@@ -67,9 +68,14 @@ QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini)
     return r;
 }
 
-QString TitluPagini(const QList<int> &pagini)
+QString TitluPdf(const TDocumentFormular &document, const QList<int> &pagini, const QString &cine)
 {
-    return pagini.size() == 1 ? TitluLucrare(pagini.first()) : QStringLiteral("Diploma de examen national");
+    QStringList parti{document.Titlu};
+    if (pagini.size() == 1)
+        parti << document.Pagini.value(pagini.first()).Titlu;
+    if (!cine.isEmpty())
+        parti << cine;
+    return parti.join(QStringLiteral(" - "));
 }
 
 TRezultatTiparire ExportaPdf(const std::shared_ptr<const TDocumentFormular> &document, const QList<int> &pagini,
@@ -86,7 +92,9 @@ void ExportaPdf(const QList<TPaginaUmpluta> &umplute, bool proba, const QString 
     for (const TPaginaUmpluta &p : umplute)
         pagini << p.Pagina;
     const QList<TPaginaDeTiparit> calibrate = PaginiCalibrate(pagini);
-    TFisierPdf pdf(fisier, TitluPagini(pagini), umplute.isEmpty() ? QSizeF(297, 210) : umplute.first().Model().Hartie);
+    const QString titlu = umplute.isEmpty() ? QString()
+                                            : TitluPdf(*umplute.first().Document, pagini, NumeElev(umplute.first().IdElev));
+    TFisierPdf pdf(fisier, titlu, umplute.isEmpty() ? QSizeF(297, 210) : umplute.first().Model().Hartie);
     TiparestePaginile(umplute, calibrate, pdf.Lucrare(), proba);
     pdf.Salveaza();
 }

@@ -69,7 +69,8 @@ private:
 // The pages with the stored calibration (margins and turn of each page).
 QList<TPaginaDeTiparit> PaginiCalibrate(const QList<int> &pagini);
 // The title of a PDF or a job holding these pages.
-QString TitluPagini(const QList<int> &pagini);
+// The title of a PDF of these pages of the document, for whom (a student's name, "30 elevi").
+QString TitluPdf(const TDocumentFormular &document, const QList<int> &pagini, const QString &cine);
 
 // The PDF of the document's pages, exactly as the print run places them with the stored
 // calibration, for every student in turn (one file for the run; see TTiparireInFundal): students

@@ -76,9 +76,8 @@ QPixmap Alimentare(int caz)
     const bool fata = caz == 1 || caz == 4;
     const bool inauntru = caz == 1 || caz == 3;
     const QRectF foaie = sus ? QRectF(45, 8, 60, 62) : QRectF(45, 100, 60, 45);
+    // No number under it: the case's number is the program's, the choice beside it says what it is.
     FoaieCuSageata(p, foaie, fata || caz == 2, inauntru);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(0, 132, Latura, 18), Qt::AlignCenter, QString::number(caz));
     return px;
 }
 

@@ -1,5 +1,6 @@
 #include "UTiparireInFundal.h"
 #include "UCitireInBloc.h"
+#include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
 #include "ULucrareTiparire.h"
@@ -285,7 +286,8 @@ TRezultatTiparire TTiparireInFundal::Pdf(std::shared_ptr<const TDocumentFormular
 {
     const QList<TPaginaDeTiparit> calibrate = PaginiCalibrate(pagini);
     // Opened here, so a file that cannot be written is said before anything else happens.
-    TFisierPdf pdf(fisier, TitluPagini(pagini), document->Pagini.value(pagini.value(0)).Hartie);
+    const QString cine = elevi.size() == 1 ? NumeElev(elevi.first()) : QStringLiteral("%1 elevi").arg(elevi.size());
+    TFisierPdf pdf(fisier, TitluPdf(*document, pagini, cine), document->Pagini.value(pagini.value(0)).Hartie);
     QList<TTiparire> deInregistrat;
     bool scris = false;
     TRezultatTiparire r =

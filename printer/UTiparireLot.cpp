@@ -5,6 +5,7 @@
 #include "UCentreazaForm.h"
 #include "UCitireInBloc.h"
 #include "UDm.h"
+#include "USetariUtilizator.h"
 #include "UTiparireInFundal.h"
 #include "UExportPdf.h"
 #include "UFisierSalvat.h"
@@ -27,10 +28,16 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 const QString TAlegereLot::FataSiVerso = QStringLiteral("Fata si verso");
+
+namespace {
+// Where the last choice of document and pages is kept.
+const QString CheieAlegere = QStringLiteral("TiparireLot");
+} // namespace
 
 TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(lista), m_lista(lista)
 {
@@ -73,14 +80,26 @@ TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(list
             UI::Mesaj(QStringLiteral("Va rog alegeti documentul si pagina!"));
             return;
         }
+        // Offered again next time: a class is printed in several sittings.
+        const std::unique_ptr<QSettings> s = SetariUtilizator(CheieAlegere);
+        s->setValue(QStringLiteral("Document"), m_lista->Butoane.at(ComboDocument->currentIndex())->Handler->Cod);
+        s->setValue(QStringLiteral("Pagina"), ComboPagina->currentText());
         done(UI::RezultatOk);
     });
-    // The document the list shows the unprinted students of is the one to print.
-    const int filtru = lista->DocumentNetiparite();
-    if (filtru > 0 && filtru < ComboDocument->count())
-        ComboDocument->setCurrentIndex(filtru);
+    // The document the list shows the unprinted students of is the one to print; else the last one chosen.
+    const std::unique_ptr<QSettings> s = SetariUtilizator(CheieAlegere);
+    int document = lista->DocumentNetiparite();
+    if (document <= 0)
+        for (int i = 0; i < lista->Butoane.size(); ++i)
+            if (lista->Butoane[i]->Handler->Cod == s->value(QStringLiteral("Document")).toString())
+                document = i;
+    if (document > 0 && document < ComboDocument->count())
+        ComboDocument->setCurrentIndex(document);
     else
         DocumentAles();
+    const int pagina = ComboPagina->findText(s->value(QStringLiteral("Pagina")).toString());
+    if (pagina >= 0)
+        ComboPagina->setCurrentIndex(pagina);
     CentreazaForm(this);
 }
 

@@ -224,6 +224,7 @@ void TListaElevi::FaButoane()
     const TListaHandlerFormularDePrintat &lista = TListaHandlerFormularDePrintat::Instanta();
     for (int i = 0; i < lista.Count(); ++i) {
         auto *b = new TButonFormular(lista.HandlerAt(i), VT, Panel2);
+        connect(b, &TButonFormular::PrevizualizareInchisa, this, &TListaElevi::Reincarca);
         b->setGeometry(x, 4, 128, 40);
         Butoane << b;
         x += 128 + 4;
@@ -270,8 +271,10 @@ void TButonFormular::ButonClick()
         TVariabileFormular::Din(Fereastra(), true)->IdElev = id;
         Handler->FillPreview(Formular, id);
     });
-    if (umplut)
+    if (umplut) {
         UI::Modal(Formular);
+        Q_EMIT PrevizualizareInchisa();
+    }
 }
 
 namespace {

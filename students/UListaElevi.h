@@ -45,6 +45,10 @@ public:
 
 public Q_SLOTS:
     void ButonClick();
+
+Q_SIGNALS:
+    // The preview was closed: a correction made in it may show in the list.
+    void PrevizualizareInchisa();
 };
 
 // The body of the main window: every student by its display name, a search box,

@@ -1,3 +1,4 @@
+#include "UNoteInLitere.h"
 #include "TMesajEroare.h"
 #include "TDirectorTest.h"
 #include "TPrompterScriptat.h"
@@ -378,6 +379,29 @@ private Q_SLOTS:
         QCOMPARE(randuriCuText(0), 1);
         QCOMPARE(randuriCuText(2), 2);
         QCOMPARE(randuriCuText(3), 2);
+    }
+
+    // The samples are the certificates' own words, in the letter case the dialog has chosen.
+    void samplesFollowTheCase()
+    {
+        QPalette pal;
+        const auto mostra = [&](bool mari) {
+            QImage img(161, 32, QImage::Format_RGB32);
+            QPainter p(&img);
+            TEditorConfigGlobal::RzComboBox3DrawItem(p, QRect(0, 0, 161, 32), 3, false, pal, mari);
+            return img;
+        };
+        QVERIFY(mostra(true) != mostra(false));
+        QCOMPARE(TexteNota(963, {NoteInLitere::NotaSlashLitere, false}).Litere, QString::fromUtf8("(nouă, şaizecişitrei)"));
+        TPrompterScriptat p;
+        TEditorConfigGlobal d;
+        auto *mari = d.findChild<QRadioButton *>(QStringLiteral("RzRadioButton1"));
+        mari->setChecked(true);
+        for (const TComboModNota *c : d.findChildren<TComboModNota *>())
+            QVERIFY(c->LitereMari());
+        d.findChild<QRadioButton *>(QStringLiteral("RzRadioButton2"))->setChecked(true);
+        for (const TComboModNota *c : d.findChildren<TComboModNota *>())
+            QVERIFY(!c->LitereMari());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "UDenumireInregistrare.h"
 #include "FormularDePrintat.h"
 #include "InsertPaper.h"
 #include "UImprimante.h"
@@ -632,8 +633,9 @@ private Q_SLOTS:
         const QString pdf = fisier + QStringLiteral(".pdf");
         const QList<TPaginaPdf> citite = CitestePaginiPdf(pdf);
         QCOMPARE(citite.size(), toate ? 2 : 1);
-        QCOMPARE(TitluPdf(pdf), toate ? QStringLiteral("Diploma de examen national")
-                                      : QStringLiteral("Diploma de examen national - fata"));
+        // The title names the document, the page and the student.
+        QCOMPARE(TitluPdf(pdf), toate ? QStringLiteral("Certificat calificare profesionala Nivel I - %1").arg(NumeElev(1))
+                                      : QStringLiteral("Certificat calificare profesionala Nivel I - Fata - %1").arg(NumeElev(1)));
         // The student's name where the print run puts it with the stored margins.
         const TFormularTextArea *a = w.Suprafete()[0]->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea84"));
         QCOMPARE(a->Text(), QStringLiteral("Admis"));
