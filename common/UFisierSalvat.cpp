@@ -61,10 +61,16 @@ QString TextFisierSalvat(const QString &Ce, const QString &Fisier, const QString
 void AnuntaFisierSalvat(const QString &Ce, const QString &Fisier, const QString &Inainte)
 {
     const QFileInfo f(Fisier);
+    const auto deschide = [](const QString &cale, const QString &ce) {
+        // Without a program for it the system opens nothing: said, with where to find the file.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(cale)))
+            UI::Avertizare(QStringLiteral("Nu am putut deschide %1 %2: nu este instalat un program care sa il deschida.")
+                               .arg(ce, QDir::toNativeSeparators(cale)));
+    };
     switch (UI::MesajCuButoane(TextFisierSalvat(Ce, Fisier, Inainte),
-                      {QStringLiteral("Deschide"), QStringLiteral("Deschide folderul"), QStringLiteral("Ok")})) {
-    case 0: QDesktopServices::openUrl(QUrl::fromLocalFile(f.absoluteFilePath())); break;
-    case 1: QDesktopServices::openUrl(QUrl::fromLocalFile(f.absolutePath())); break;
+                               {QStringLiteral("Deschide"), QStringLiteral("Deschide folderul"), QStringLiteral("Ok")})) {
+    case 0: deschide(f.absoluteFilePath(), QStringLiteral("fisierul")); break;
+    case 1: deschide(f.absolutePath(), QStringLiteral("folderul")); break;
     default: break;
     }
 }
