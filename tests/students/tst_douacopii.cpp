@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "TDialogElev.h"
 #include "TPrompterScriptat.h"
 #include "UAdaugaElev.h"
 #include "UEditorGeneric.h"
@@ -17,26 +18,6 @@
 namespace {
 const QString kCamp = QStringLiteral("C_NUME");
 
-TEditorGeneric *EditorPentru(QWidget *w, const QString &camp)
-{
-    for (TEditorGeneric *e : w->findChildren<TEditorGeneric *>())
-        if (e->CodCamp() == camp && e->CodFormular() == QLatin1String("Certavo"))
-            return e;
-    return nullptr;
-}
-
-void Scrie(TAdaugaElev &d, const QString &camp, const QString &text)
-{
-    TEditorGeneric *e = EditorPentru(&d, camp);
-    QVERIFY2(e, qPrintable(camp));
-    QWidget *intrare = e->findChild<QComboBox *>();
-    if (!intrare)
-        intrare = e->findChild<QLineEdit *>();
-    QVERIFY(intrare);
-    intrare->setFocus();
-    QTest::keyClick(intrare, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(intrare, text);
-}
 } // namespace
 
 // Two copies of the program on one database (this process and a second one, as two windows or

@@ -55,6 +55,36 @@ struct TGazda
 
 // The concrete field editors: suggestions, completion and the diacritics shorthand of the
 // text editor, the CNP confirmation, the grade rules and the grade-or-qualifier question.
+namespace {
+// An editor of that field type and the control a person types into.
+std::unique_ptr<TEditorGeneric> EditorDupaTip(const QString &editor, QWidget *&control)
+{
+    if (editor == QLatin1String("NOTA")) {
+        auto *n = new TEditorCampNota;
+        control = n->KelNumEdit1;
+        return std::unique_ptr<TEditorGeneric>(n);
+    }
+    if (editor == QLatin1String("TEXT")) {
+        auto *t = new TEditorCampText;
+        control = t->RzComboBox1->lineEdit();
+        return std::unique_ptr<TEditorGeneric>(t);
+    }
+    TEditorCampEdit *l = nullptr;
+    if (editor == QLatin1String("CALIFICATIV"))
+        l = new TEditorCampCalificativ;
+    else if (editor == QLatin1String("NOTA sau CALIFICATIV"))
+        l = new TEditorGenericNotaSauCalificativ;
+    else if (editor == QLatin1String("CNP"))
+        l = new TEditorCampCNP;
+    else if (editor == QLatin1String("CF"))
+        l = new TEditorCampCF;
+    else
+        l = new TEditorCampSirues;
+    control = l->RzEdit1;
+    return std::unique_ptr<TEditorGeneric>(l);
+}
+} // namespace
+
 class TstEditoareCamp : public QObject
 {
     Q_OBJECT
@@ -607,31 +637,8 @@ private Q_SLOTS:
         const QString lipsa = QStringLiteral("-");
         if (stocat != lipsa)
             Valoare(7, stocat);
-        std::unique_ptr<TEditorGeneric> e;
         QWidget *control = nullptr;
-        if (editor == QLatin1String("NOTA")) {
-            auto *n = new TEditorCampNota;
-            control = n->KelNumEdit1;
-            e.reset(n);
-        } else if (editor == QLatin1String("TEXT")) {
-            auto *t = new TEditorCampText;
-            control = t->RzComboBox1->lineEdit();
-            e.reset(t);
-        } else {
-            TEditorCampEdit *l = nullptr;
-            if (editor == QLatin1String("CALIFICATIV"))
-                l = new TEditorCampCalificativ;
-            else if (editor == QLatin1String("NOTA sau CALIFICATIV"))
-                l = new TEditorGenericNotaSauCalificativ;
-            else if (editor == QLatin1String("CNP"))
-                l = new TEditorCampCNP;
-            else if (editor == QLatin1String("CF"))
-                l = new TEditorCampCF;
-            else
-                l = new TEditorCampSirues;
-            control = l->RzEdit1;
-            e.reset(l);
-        }
+        std::unique_ptr<TEditorGeneric> e = EditorDupaTip(editor, control);
         TPrompterScriptat p;
         p.Raspunsuri << true << true;
         Incarca(*e);
@@ -690,31 +697,8 @@ private Q_SLOTS:
         QFETCH(QString, salvat);
         const bool prinMeniu = editor.endsWith(QLatin1String("/meniu"));
         editor = editor.section(QLatin1Char('/'), 0, 0);
-        std::unique_ptr<TEditorGeneric> e;
         QWidget *control = nullptr;
-        if (editor == QLatin1String("NOTA")) {
-            auto *n = new TEditorCampNota;
-            control = n->KelNumEdit1;
-            e.reset(n);
-        } else if (editor == QLatin1String("TEXT")) {
-            auto *t = new TEditorCampText;
-            control = t->RzComboBox1->lineEdit();
-            e.reset(t);
-        } else {
-            TEditorCampEdit *l = nullptr;
-            if (editor == QLatin1String("CALIFICATIV"))
-                l = new TEditorCampCalificativ;
-            else if (editor == QLatin1String("NOTA sau CALIFICATIV"))
-                l = new TEditorGenericNotaSauCalificativ;
-            else if (editor == QLatin1String("CNP"))
-                l = new TEditorCampCNP;
-            else if (editor == QLatin1String("CF"))
-                l = new TEditorCampCF;
-            else
-                l = new TEditorCampSirues;
-            control = l->RzEdit1;
-            e.reset(l);
-        }
+        std::unique_ptr<TEditorGeneric> e = EditorDupaTip(editor, control);
         TPrompterScriptat p;
         p.Raspunsuri << true << true;   // a word grade no certificate knows, kept
         Incarca(*e);

@@ -1,4 +1,5 @@
 #include "TBazaTest.h"
+#include "TDialogElev.h"
 #include "TPrompterScriptat.h"
 #include "UAdaugaElev.h"
 #include "UConfigurareDiploma.h"
@@ -16,29 +17,6 @@
 namespace {
 const QString kCnp = QStringLiteral("1900101123457");
 
-TEditorGeneric *EditorPentru(QWidget *w, const QString &camp)
-{
-    for (TEditorGeneric *e : w->findChildren<TEditorGeneric *>())
-        if (e->CodCamp() == camp && e->CodFormular() == QLatin1String("Certavo"))
-            return e;
-    return nullptr;
-}
-
-// Clicks into a field of the student dialog and types there as a person does.
-void Scrie(TAdaugaElev &d, const QString &camp, const QString &text)
-{
-    TEditorGeneric *e = EditorPentru(&d, camp);
-    QVERIFY2(e, qPrintable(camp));
-    // A text field types into its combo box, the CNP into its edit.
-    QWidget *intrare = e->findChild<QComboBox *>();
-    if (!intrare)
-        intrare = e->findChild<QLineEdit *>();
-    QVERIFY(intrare);
-    intrare->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), intrare);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
 } // namespace
 
 // Saving a student from the student dialog: the school link survives a change of the
