@@ -196,10 +196,10 @@ void TTestRutineComune::proposedFileName()
 void TTestRutineComune::classSummary()
 {
     QCOMPARE(RezumatLot(1, {}), QStringLiteral("S-a scris o pagina."));
-    const QString r = RezumatLot(24, {"Pop Ion", "Ana Maria", "A", "B", "C", "D", "E"}, QStringLiteral("/tmp/x/clasa.pdf"));
+    const QString r = RezumatLot(24, {"Pop Ion", "Ana Maria", "A", "B", "C", "D", "E"}, QStringLiteral("/acasa/secretariat/clasa.pdf"));
     QVERIFY(r.startsWith(QStringLiteral("S-au scris 24 pagini.\n7 elevi nu au fost tipariti:\n  Pop Ion\n  Ana Maria")));
     QVERIFY(r.contains(QStringLiteral("... si inca 2")));
-    QVERIFY(r.endsWith(QDir::toNativeSeparators(QStringLiteral("/tmp/x/clasa.pdf"))));
+    QVERIFY(r.endsWith(QDir::toNativeSeparators(QStringLiteral("/acasa/secretariat/clasa.pdf"))));
 }
 
 void TTestRutineComune::pasteOnOneLine_data()
