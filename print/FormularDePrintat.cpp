@@ -107,52 +107,6 @@ void TFormularDePrintat::PrintOnPrinter(TContextImprimanta &dc, bool Mirror, TDi
         a->Print(dc, Mirror, Adjustments, m_latime, m_inaltime, top, left);
 }
 
-void TFormularDePrintat::PrintBkImage(TContextImprimanta &dc, bool Mirror) const { DeseneazaFundal(dc, Mirror, 0, 0, 1); }
-
-void TFormularDePrintat::DeseneazaFundal(TContextImprimanta &dc, bool Mirror, double left, double top,
-                                         double opacitate) const
-{
-    if (m_bk.Gol())
-        return;
-    TDreptunghiDispozitiv r = dc.Cap.Dreptunghi(left, top, m_latime, m_inaltime);
-    if (Mirror)
-        r = dc.Cap.Oglindit(r);
-    TZonaImprimabila zona(dc);
-    QPainter &p = dc.Painter;
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setOpacity(opacitate);
-    if (Mirror) {
-        // Turned about the rectangle's centre: x becomes Left + Right - x.
-        p.translate(r.Left + r.Right, r.Top + r.Bottom);
-        p.rotate(180);
-    }
-    p.drawImage(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), m_bk.Imagine);
-    p.restore();
-}
-
-void TFormularDePrintat::PrintContur(TContextImprimanta &dc, bool Mirror, double OffsetLeft, double OffsetTop) const
-{
-    // The form lies where the calibration puts the layout's paper corner; the areas are moved by
-    // the page's deltas as well, exactly as their text.
-    DeseneazaFundal(dc, Mirror, OffsetLeft, OffsetTop, OpacitateFundalContur);
-    TZonaImprimabila zona(dc);
-    QPainter &p = dc.Painter;
-    p.save();
-    // A hairline a little under a quarter of a millimetre wide, whatever the resolution.
-    QPen pen(QColor(GriContur, GriContur, GriContur), std::max(1.0, dc.Cap.PixeliPeMmX() * 0.2));
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    for (const TFormularTextArea *a : TextAreas()) {
-        TDreptunghiDispozitiv r = a->DreptunghiTiparit(dc.Cap, OffsetTop + m_deltaSus, OffsetLeft + m_deltaStanga);
-        if (Mirror)
-            r = dc.Cap.Oglindit(r);
-        p.drawRect(QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)));
-    }
-    p.restore();
-}
-
 QList<TFormularTextArea *> TFormularDePrintat::TextAreas() const
 {
     return findChildren<TFormularTextArea *>(QString(), Qt::FindDirectChildrenOnly);

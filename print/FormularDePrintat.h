@@ -114,18 +114,6 @@ public:
     void PrintOnPrinter(TContextImprimanta &dc, bool Mirror, TDirectorModificari *Adjustments, double OffsetLeft,
                         double OffsetTop);
 
-    // The background scan on the open printer page, over the page's millimetres from the
-    // paper's corner, turned with the page when Mirror; proofs only, never the print run.
-    void PrintBkImage(TContextImprimanta &dc, bool Mirror) const;
-    // The plain-paper test's guide, under the text that PrintOnPrinter prints with the same
-    // arguments: the form's scan, faint, and a thin grey rectangle round every text area, all
-    // moved by the calibration margins and turned with the page like the text, so that the sheet
-    // held against a blank certificate shows whether every value sits in its box.
-    void PrintContur(TContextImprimanta &dc, bool Mirror, double OffsetLeft, double OffsetTop) const;
-    // The grey of the rectangles and the scan's opacity on the test page.
-    static constexpr int GriContur = 96;
-    static constexpr double OpacitateFundalContur = 0.2;
-
     void LoadBkImageFromFile(const QString &path);
     void SaveBkImageToFile(const QString &path) const;
 
@@ -136,8 +124,6 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    // The scan over the page's millimetres, its corner moved by (left, top) mm.
-    void DeseneazaFundal(TContextImprimanta &dc, bool Mirror, double left, double top, double opacitate) const;
     template <typename T> void SchimbaAspect(T &camp, const T &v)
     {
         camp = v;
