@@ -1,7 +1,7 @@
 #include "UNoteInLitere.h"
 
 #include "QFormularTextArea.h"
-#include "UEditorConfigGlobal.h"
+#include "UInfoGlobal2005.h"
 #include "URutineComune.h"
 
 #include <QStringList>
@@ -34,7 +34,7 @@ QString Sutimi(int h)
 
 NoteInLitere::TMod NoteInLitere::ModDinText(const QString &mod)
 {
-    const int i = TEditorConfigGlobal::Moduri.indexOf(mod);
+    const int i = TInfoGlobal2005::Moduri.indexOf(mod);
     return i < 0 ? Nota : TMod(i);
 }
 
