@@ -4,6 +4,7 @@
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
+#include "UAllStuffReg.h"
 #include "UCatalogDocumente.h"
 #include "UExportPdf.h"
 #include "UListaElevi.h"
@@ -298,6 +299,18 @@ int ExportaPdf(const QStringList &argumente)
         return Eroare(QStringLiteral("Nicio pagina tiparita; fisierul %1 nu a fost scris.")
                           .arg(QDir::toNativeSeparators(a->Fisier)),
                       EleviNetiparati);
+    // A page whose turn was never chosen turned as the paper prompt would propose: said, so a
+    // surprise on the sheet has its reason (proofs are always upright).
+    if (!a->Proba) {
+        const TAllStuffReg reg(TAllStuffReg::DoarCitire);
+        for (int p : pagini)
+            if (reg.MirrorSetting(p) == QLatin1String("*"))
+                UI::Avertizare(QStringLiteral("Pagina \"%1\" nu are intoarcerea aleasa (\"Configurare imprimanta\"); s-a "
+                                              "scris %2, cum ar propune tiparirea pentru aceasta alimentare a hartiei.")
+                                   .arg(document->Pagini.value(p).Titlu,
+                                        reg.Calibrare(p).Rotit ? QStringLiteral("intoarsa cu 180 de grade")
+                                                               : QStringLiteral("neintoarsa")));
+    }
     Scrie(QStringLiteral("%1 pagini scrise in %2").arg(r.Pagini).arg(QDir::toNativeSeparators(a->Fisier)));
     return r.Esecuri.isEmpty() ? Reusit : EleviNetiparati;
 }

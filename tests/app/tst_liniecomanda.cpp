@@ -117,6 +117,16 @@ private Q_SLOTS:
         QVERIFY2(r.Cod == 0, qPrintable(r.Erori));
         QVERIFY2(r.Iesire.contains(QStringLiteral("%1 pagini scrise in %2").arg(pagini.size()).arg(fisier)),
                  qPrintable(r.Iesire));
+        // A turn never chosen is said, with the one used; a chosen one, or a proof, says nothing of it.
+        for (int p : pagini) {
+            const QString nume = p == 1 ? QStringLiteral("Verso") : QStringLiteral("Fata");
+            const bool nealeasa = (p == 1 ? oglindaVerso : oglindaFata) == QLatin1String("*") && !proba;
+            QCOMPARE(r.Erori.contains(QStringLiteral("Pagina \"%1\" nu are intoarcerea aleasa").arg(nume)), nealeasa);
+        }
+        if (document == QLatin1String("calificare") && oglindaVerso == QLatin1String("*") && !proba)
+            QVERIFY2(r.Erori.contains(QStringLiteral("Pagina \"Verso\" nu are intoarcerea aleasa (\"Configurare "
+                                                     "imprimanta\"); s-a scris intoarsa cu 180 de grade")),
+                     qPrintable(r.Erori));
 
         m_b->Porneste();
         InregistreazaDocumentele();
