@@ -319,6 +319,15 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
         return std::nullopt;
     (pagina == 1 ? reg.MargineStangaVerso : reg.MargineStangaFata) = c.Stanga;
     (pagina == 1 ? reg.MargineSusVerso : reg.MargineSusFata) = c.Sus;
+    // Written before the sheet moves: margins that could not be kept would be lost for the next
+    // sheet, and the user would not know why it lands elsewhere.
+    try {
+        reg.Save();
+    } catch (const EEroare &e) {
+        UI::Eroare(QStringLiteral("Marginile si intoarcerea paginii nu au fost salvate, asa ca nu s-a tiparit nimic.\n%1")
+                       .arg(e.Mesaj()));
+        return std::nullopt;
+    }
     if (!fisier)
         Imprimante().Alege(imprimanta, aleasa);
     return c;
