@@ -1,5 +1,6 @@
 #pragma once
 #include "FontFormular.h"
+#include "UPaginaUmpluta.h"
 #include "UParticularizari.h"
 #include "UCapabilitatiImprimanta.h"
 
@@ -119,13 +120,7 @@ public:
 
     // What the fill took from the database for this area; Umpluta false before a fill and for
     // areas that show no field.
-    struct TValoareUmpluta
-    {
-        bool Umpluta = false;
-        QString Tip;          // the field's data type ("NOTA", "CNP", ...)
-        QString Valoare;      // the stored text, as it is
-        QString Eticheta;     // the field's label in the editors
-    };
+    using TValoareUmpluta = TValoareCitita;
     const TValoareUmpluta &ValoareUmpluta() const { return m_valoareUmpluta; }
     void SetValoareUmpluta(const TValoareUmpluta &v) { m_valoareUmpluta = v; }
     // The surface's zoom and dpi (100 and 96 without one).

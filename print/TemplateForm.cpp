@@ -184,7 +184,7 @@ void TTemplate::AratUmplerea(TFormularDePrintat *s, const TPaginaUmpluta &p)
             continue;
         const TArieUmpluta &u = p.Arii[j];
         a->SalveazaGeometriaInitiala();
-        a->SetValoareUmpluta({u.Valoare.Umpluta, u.Valoare.Tip, u.Valoare.Valoare, u.Valoare.Eticheta});
+        a->SetValoareUmpluta(u.Valoare);
         a->Set_Top(u.Top);
         a->ZoomChanged();
         a->setHidden(u.Ascunsa);

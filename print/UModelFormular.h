@@ -63,7 +63,6 @@ struct TPaginaFormular
     QImage Fundal() const;
 
 private:
-    friend struct TCititorFormular;
     std::shared_ptr<QImage> m_fundal = std::make_shared<QImage>();
 };
 

@@ -129,12 +129,6 @@ void TLucrareTiparire::Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire 
     m_registru->Inregistreaza({t});
 }
 
-void TLucrareTiparire::InregistreazaPaginile()
-{
-    InregistreazaPaginile(m_amanate);
-    m_amanate.clear();
-}
-
 void TiparesteLucrare(QPrinter &imprimanta, bool portrait, const QString &titlu,
                       const std::function<void(TContextImprimanta &)> &deseneaza,
                       const std::optional<QMarginsF> &neimprimabilMm)

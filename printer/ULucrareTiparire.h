@@ -59,8 +59,6 @@ public:
     int Pagini() const { return m_pagini; }
     // Ends the job now (a PDF's file is then complete).
     void Termina();
-    // A PDF's pages, into the register once the file is saved.
-    void InregistreazaPaginile();
     // The PDF's pages not yet registered, taken away (to be registered by the window's thread).
     QList<TTiparire> IaPaginile() { return std::exchange(m_amanate, {}); }
     // Pages of a PDF, named and registered.
