@@ -68,7 +68,13 @@ double Linie(const QImage &img, double dpi, bool verticala, double asteptat, dou
     return gasite ? suma / gasite / px : -1;
 }
 
-void Apasa(QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton); }
+// Ok; at the paper prompt of new sheets the user first types the first sheet's number when none is proposed.
+void Apasa(QDialog *d)
+{
+    if (auto *f = qobject_cast<TInsertPaperForm *>(d); f && !f->EditNumar->isHidden() && f->EditNumar->text().isEmpty())
+        QTest::keyClicks(f->EditNumar, QStringLiteral("1"));
+    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton);
+}
 
 // The share of a rendered page that is not white.
 double Acoperire(const QString &pdf)
