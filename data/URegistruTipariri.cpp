@@ -149,14 +149,20 @@ QList<TTiparire> TScriitorRegistru::Inregistreaza(const QList<TTiparire> &pagini
             m_q.Open();
             t.Id = m_q.Intreg(QStringLiteral("ID"));
             m_q.Close();
+            // No sheet and a page printed are NULL (a parameter would bind an empty text); a sheet
+            // without a series has an empty one, so that its number is still found by series.
             m_q.SQL(QStringLiteral("INSERT INTO TIPARIRI (ID_TIPARIRE, ID_ELEVI, NUME_ELEV, COD_FORMULAR, PAGINA, IMPRIMANTA, "
                                    "DATA_ORA, MOD_TIPARIRE, SERIE_FOAIE, NUMAR_FOAIE, STARE) VALUES (:ID, :ID_ELEVI, "
-                                   ":NUME_ELEV, :COD_FORMULAR, :PAGINA, :IMPRIMANTA, :DATA_ORA, :MOD_TIPARIRE, :SERIE, :NUMAR, "
-                                   ":STARE)"));
+                                   ":NUME_ELEV, :COD_FORMULAR, :PAGINA, :IMPRIMANTA, :DATA_ORA, :MOD_TIPARIRE, %1, %2)")
+                        .arg(t.Foaie.Goala() ? QStringLiteral("NULL, NULL") : QStringLiteral(":SERIE, :NUMAR"),
+                             t.Stare == TStareTiparire::Tiparita ? QStringLiteral("NULL") : QStringLiteral(":STARE")));
             m_q.Param(QStringLiteral("ID"), t.Id);
-            m_q.Param(QStringLiteral("SERIE"), t.Foaie.Goala() ? QVariant() : QVariant(t.Foaie.Serie.left(32)));
-            m_q.Param(QStringLiteral("NUMAR"), t.Foaie.Goala() ? QVariant() : QVariant(t.Foaie.Numar));
-            m_q.Param(QStringLiteral("STARE"), t.Stare == TStareTiparire::Tiparita ? QVariant() : QVariant(TextStareTiparire(t.Stare)));
+            if (!t.Foaie.Goala()) {
+                m_q.Param(QStringLiteral("SERIE"), t.Foaie.Serie.left(32));
+                m_q.Param(QStringLiteral("NUMAR"), t.Foaie.Numar);
+            }
+            if (t.Stare != TStareTiparire::Tiparita)
+                m_q.Param(QStringLiteral("STARE"), TextStareTiparire(t.Stare));
             m_q.Param(QStringLiteral("ID_ELEVI"), t.IdElev);
             m_q.Param(QStringLiteral("NUME_ELEV"), t.NumeElev.left(256));
             m_q.Param(QStringLiteral("COD_FORMULAR"), t.Document);

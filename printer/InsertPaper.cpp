@@ -7,6 +7,7 @@
 #include "UCapabilitatiImprimanta.h"
 #include "UCentreazaForm.h"
 #include "UDenumireInregistrare.h"
+#include "UDm.h"
 #include "UModelFormular.h"
 #include "UPaginaUmpluta.h"
 #include "UEroare.h"
@@ -417,8 +418,10 @@ void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::op
     if (!AcceptaPaginaDeTiparit(pagina))
         return;
     const QString document = pagina.Document ? pagina.Document->Cod : QString();
+    // A student's page goes into the register (TLucrareTiparire::Inregistreaza), on a numbered sheet.
+    const bool inRegistru = DM && pagina.IdElev >= 0 && !document.isEmpty();
     // A certificate page already out is printed again only when asked for: it uses a new blank sheet.
-    if (pagina.IdElev >= 0 && !document.isEmpty()) {
+    if (inRegistru) {
         const QDateTime cand = UltimeleTiparite().value(pagina.IdElev).value(document).value(pagina.Pagina);
         if (cand.isValid()
             && !IntreabaRetiparirea(QStringLiteral("Pagina %1 a elevului %2 a fost deja tiparita la imprimanta, pe %3. "
@@ -429,8 +432,8 @@ void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::op
             return;
     }
     // A front goes on a new numbered sheet; a back on its front's.
-    TNumerotare numerotare{UrmatoareaFoaie(document), 1};
-    const bool numerotata = pagina.Pagina == 0 && !document.isEmpty();
+    const bool numerotata = inRegistru && pagina.Pagina == 0;
+    TNumerotare numerotare{numerotata ? UrmatoareaFoaie(document) : TFoaie(), 1};
     const std::optional<TCalibrarePagina> c =
         PregatesteTiparirea(pagina.Pagina, imprimanta, {}, false, numerotata ? &numerotare : nullptr);
     if (!c)

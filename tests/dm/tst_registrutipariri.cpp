@@ -119,6 +119,12 @@ private Q_SLOTS:
                                              "TIPARIRI order by ID_TIPARIRE")),
                  (QVariantList{"1/0/B0098", "2/0/B0099", "3/0/B0100", "1/1/B0098", "3/1/B0100"}));
         QCOMPARE(UrmatoareaFoaie(doc), (TFoaie{QStringLiteral("B"), QStringLiteral("0101")}));
+        // A page without a sheet, and a page printed, hold no value there.
+        scriitor.Inregistreaza({Pagina(6, QStringLiteral("zez"), 0, t)});
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI where STARE is null")).toInt(), 6);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI where NUMAR_FOAIE is null and SERIE_FOAIE is null"))
+                     .toInt(),
+                 1);
         QCOMPARE(UrmatoareaFoaie(QStringLiteral("zez")), TFoaie());
 
         // Taken: by number whatever its zeros, within the range asked; another series is free.
@@ -136,7 +142,7 @@ private Q_SLOTS:
             QVERIFY2(e.Mesaj().contains(QStringLiteral("Elev 2")) && e.Mesaj().contains(QStringLiteral("0099")),
                      qPrintable(e.Mesaj()));
         }
-        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 5);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 6);
     }
 
     // Failed pages and cancelled sheets are not printed; a failed page leaves its number free, a
