@@ -225,7 +225,12 @@ std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, const std::shared_p
     }
     if (constatari) {
         TListaConstatari dlg(*verificari, nume, lista, pdf);
-        if (UI::Modal(&dlg) != UI::RezultatOk || deTiparit.isEmpty())
+        if (UI::Modal(&dlg) != UI::RezultatOk)
+            return std::nullopt;
+        // Students with warnings the user left out.
+        for (int id : dlg.Lasati())
+            deTiparit.removeAll(id);
+        if (deTiparit.isEmpty())
             return std::nullopt;
     }
     return deTiparit;

@@ -5,6 +5,7 @@
 #include "QFormularTextArea.h"
 #include "TBazaTest.h"
 #include "TCititorPdf.h"
+#include "TFoaieNumerotata.h"
 #include "TPozitiePdf.h"
 #include "TPrompterScriptat.h"
 #include "TemplateForm.h"
@@ -71,11 +72,9 @@ double Linie(const QImage &img, double dpi, bool verticala, double asteptat, dou
     return gasite ? suma / gasite / px : -1;
 }
 
-// Ok; at the paper prompt of new sheets the user first types the first sheet's number when none is proposed.
 void Apasa(QDialog *d)
 {
-    if (auto *f = qobject_cast<TInsertPaperForm *>(d); f && !f->EditNumar->isHidden() && f->EditNumar->text().isEmpty())
-        QTest::keyClicks(f->EditNumar, QStringLiteral("1"));
+    ScrieNumarulFoii(d);
     QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton);
 }
 
@@ -666,6 +665,54 @@ private Q_SLOTS:
         QCOMPARE(propuse, QStringList{"4"});
         QVERIFY2(eroare.contains(QStringLiteral("nr. 2")) && eroare.contains(Nume(2)), qPrintable(eroare));
         QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "1/0/4", "2/0/2", "2/0/5", "3/0/3", "3/0/6"}));
+    }
+
+    // A student with warnings only can be unticked in the findings: left out of the run, the
+    // summary says so, the others print on consecutive sheets.
+    void lasatDeoparte()
+    {
+        Elevi(3);
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        l.VT->selectAll();
+        p.Dialoguri << [](QDialog *d) {
+            auto *a = qobject_cast<TAlegereLot *>(d);
+            if (!a)
+                return 0;
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(0);
+            Apasa(d);
+            return d->result();
+        };
+        QString rezumat;
+        QList<int> lasati;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *c = qobject_cast<TListaConstatari *>(d);
+            if (!c)
+                return 0;
+            const QList<QTreeWidgetItem *> elev = c->Lista->findItems(Nume(2), Qt::MatchExactly);
+            if (elev.size() == 1)
+                elev.first()->setCheckState(0, Qt::Unchecked);
+            rezumat = c->LabelRezumat->text();
+            lasati = c->Lasati();
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << [](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(m_b->Director().Cale(QStringLiteral("lot.pdf")));
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        pr.setOutputFileName(QString());
+        QCOMPARE(lasati, QList<int>{2});
+        QCOMPARE(rezumat, QStringLiteral("Din 3 elevi: 0 nu se pot tipari (erori), 3 au avertismente. 1 elev este lasat "
+                                         "deoparte de dvs. Tiparesc paginile celorlalti 2 elevi?"));
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "3/0/2"}));
     }
 
     // A printer that does not take the job: no page counts as printed, the message lists every
