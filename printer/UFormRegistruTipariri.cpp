@@ -51,7 +51,7 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormRegistruTipariri"));
     setWindowTitle(QStringLiteral("Registru tipariri"));
-    resize(900, 520);
+    resize(1040, 520);
 
     CheckDe = new QCheckBox(QStringLiteral("&De la:"), this);
     CheckDe->setObjectName(QStringLiteral("CheckDe"));
@@ -84,10 +84,12 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
     // The whole date and time, seconds included, whatever the font.
     ListaTipariri->header()->resizeSection(
         ColData, ListaTipariri->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
-    ListaTipariri->header()->resizeSection(ColElev, 240);
-    ListaTipariri->header()->resizeSection(ColDocument, 220);
-    ListaTipariri->header()->resizeSection(ColPagina, 60);
-    ListaTipariri->header()->resizeSection(ColImprimanta, 160);
+    ListaTipariri->header()->resizeSection(ColElev, 190);
+    ListaTipariri->header()->resizeSection(ColDocument, 170);
+    ListaTipariri->header()->resizeSection(ColPagina, 55);
+    ListaTipariri->header()->resizeSection(ColImprimanta, 110);
+    ListaTipariri->header()->resizeSection(ColMod, 80);
+    ListaTipariri->header()->resizeSection(ColFoaie, 140);
     // A click on a header sorts by that column, first ascending; a second click turns it round.
     ListaTipariri->header()->setSectionsClickable(true);
     ListaTipariri->header()->setSortIndicatorShown(true);

@@ -403,7 +403,7 @@ int main(int argc, char **argv)
     principala.Lista->RzBitBtn4->click();
 
     scena.Scene.insert(QStringLiteral("TFormRegistruTipariri"), [](QDialog *d) {
-        d->resize(900, 360);
+        d->resize(1040, 360);
         Poza(d, "registru");
         return UI::RezultatRenunt;
     });
