@@ -286,6 +286,9 @@ int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga
     EditMargineStanga->setText(RealInText(margineStanga));
     EditMargineSus->setText(RealInText(margineSus));
 
+    // Nothing to propose (no sheet in the register yet): the number is what she types first.
+    if (numerotare && numerotare->Prima.Numar.isEmpty())
+        EditNumar->setFocus();
     const int rezultat = UI::Modal(this);
     if (numerotare && rezultat == UI::RezultatOk)
         numerotare->Prima = {EditSerie->text().trimmed(), EditNumar->text().trimmed()};
