@@ -1,4 +1,5 @@
 #include "InsertPaper.h"
+#include "UExportPdf.h"
 #include "FormularDePrintat.h"
 #include "PrintWizUnit.h"
 #include "QFormularTextArea.h"
@@ -405,11 +406,7 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
     return c;
 }
 
-QString TitluLucrare(int pagina)
-{
-    return pagina == 1 ? QStringLiteral("Diploma de examen national - verso")
-                       : QStringLiteral("Diploma de examen national - fata");
-}
+QString TitluLucrare(const TDocumentFormular &document, int pagina) { return TitluPdf(document, {pagina}, {}); }
 
 bool IntreabaRetiparirea(const QString &text)
 {
@@ -441,7 +438,7 @@ void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::op
         PregatesteTiparirea(pagina.Pagina, imprimanta, {}, false, numerotata ? &numerotare : nullptr);
     if (!c)
         return;
-    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina.Pagina), neimprimabilMm);
+    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(*pagina.Document, pagina.Pagina), neimprimabilMm);
     if (numerotata)
         lucrare.Numeroteaza(numerotare.Prima);
     lucrare.Tipareste(pagina, *c);
@@ -459,7 +456,7 @@ void TiparesteProbaAlba(const TPaginaUmpluta &pagina, QPrinter &imprimanta, cons
     const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina.Pagina, imprimanta, IndicatieHartieAlba);
     if (!c)
         return;
-    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina.Pagina) + QStringLiteral(" - proba pe hartie alba"),
+    TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(*pagina.Document, pagina.Pagina) + QStringLiteral(" - proba pe hartie alba"),
                              neimprimabilMm);
     lucrare.TiparesteProbaAlba(pagina, *c);
 }

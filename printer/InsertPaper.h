@@ -5,6 +5,7 @@
 #include <functional>
 #include "ULucrareTiparire.h"
 
+struct TDocumentFormular;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -110,8 +111,8 @@ bool ImprimantaPregatita();
 std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie = {},
                                                     bool teanc = false, TNumerotare *numerotare = nullptr);
 
-// The print job's title for a page, as the printer's queue shows it.
-QString TitluLucrare(int pagina);
+// The print job's title for a page, as the printer's queue shows it: the document and the page.
+QString TitluLucrare(const TDocumentFormular &document, int pagina);
 
 // "Proba pe hartie alba" of a preview window for its page: the page on plain paper with its
 // calibration, over the faint outline of the form's boxes and areas (TLucrareTiparire).

@@ -333,7 +333,7 @@ TRezultatTiparire TiparesteOPagina(TListaElevi *lista, const std::shared_ptr<con
     TRezultatTiparire r;
     {
         // Drawn off the window's thread, which keeps answering and reads the next students meanwhile.
-        TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
+        TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(*document, pagina), neimprimabilMm);
         if (prima)
             lucrare.Numeroteaza(*prima);
         r = TTiparireInFundal(document, {{pagina, c}}, elevi, {false, false, peTeanc})

@@ -294,7 +294,7 @@ private Q_SLOTS:
                               .arg(gresit > 0 ? 1 : 0)
                               .arg(gresit > 0 ? 29 : 30));
         QCOMPARE(p.Erori, QStringList());
-        QCOMPARE(TitluPdf(fisier), QStringLiteral("Diploma de examen national - fata"));
+        QCOMPARE(TitluPdf(fisier), QStringLiteral("Certificat de absolvire a scolii de arte si meserii - Fata"));
         const QList<TPaginaPdf> citite = CitestePaginiPdf(fisier);
         QCOMPARE(citite.size(), pagini);
         const auto *nume = l.Butoane[1]->Fereastra()->findChild<TFormularTextArea *>(QStringLiteral("FormularTextArea1"));

@@ -409,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(oferite, imprimante.Lista);
         QCOMPARE(imprimante.Alese, QStringList{QStringLiteral("Secretariat")});
         QVERIFY(p.Mesaje.isEmpty() && p.Avertizari.isEmpty() && p.Erori.isEmpty() && p.Intrebari.isEmpty());
-        QCOMPARE(TitluPdf(imprimante.Fisier), QStringLiteral("Diploma de examen national - fata"));
+        QCOMPARE(TitluPdf(imprimante.Fisier), QStringLiteral("Certificat de absolvire a scolii de arte si meserii - Fata"));
         QCOMPARE(TAllStuffReg(TAllStuffReg::DoarCitire).MargineStangaFata, 2.5);
     }
 
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QCOMPARE(r.ModAlimentare, 1);
         QCOMPARE(r.MargineStangaFata, 2.5);
         QCOMPARE(imprimante.Alese.last(), QStringLiteral("Birou"));
-        QCOMPARE(TitluPdf(imprimante.Fisier), QStringLiteral("Diploma de examen national - fata"));
+        QCOMPARE(TitluPdf(imprimante.Fisier), QStringLiteral("Certificat de absolvire a scolii de arte si meserii - Fata"));
     }
 
     // Another installed printer chosen in the prompt was never prepared: the wizard is offered;
@@ -633,8 +633,8 @@ private Q_SLOTS:
         QCOMPARE(pagina == 1 ? r.MargineSusVerso : r.MargineSusFata, -1.5);
         QCOMPARE(pagina == 1 ? r.MargineStangaFata : r.MargineStangaVerso, 9.0);
         QCOMPARE(r.MirrorSetting(pagina), mirror ? QStringLiteral("D") : QStringLiteral("N"));
-        QCOMPARE(TitluPdf(fisier), pagina == 1 ? QStringLiteral("Diploma de examen national - verso")
-                                               : QStringLiteral("Diploma de examen national - fata"));
+        // The queue names the document and the page.
+        QCOMPARE(TitluPdf(fisier), d->Titlu + (pagina == 1 ? QStringLiteral(" - Verso") : QStringLiteral(" - Fata")));
 
         const TPaginaPdf pdf = CitestePdf(fisier);
         QVERIFY(std::abs(pdf.Mm.width() - 297) < 0.1 && std::abs(pdf.Mm.height() - 210) < 0.1);
