@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
+#include <QLockFile>
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QStringList Note() { return QDir(TUrmaLucru::Dosar()).entryList({QStringLiteral("*.urma")}, QDir::Files); }
@@ -19,6 +22,18 @@ QByteArray Continut(const QString &nota)
 {
     QFile f(TUrmaLucru::Dosar() + nota);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// Runs fa in a child process that then ends at once, as a crash would: no destructor runs.
+void InCopilOprit(const std::function<void()> &fa)
+{
+    const pid_t copil = ::fork();
+    if (copil == 0) {
+        fa();
+        ::_exit(0);
+    }
+    QVERIFY(copil > 0);
+    int stare = 0;
+    QCOMPARE(::waitpid(copil, &stare, 0), copil);
 }
 } // namespace
 
@@ -51,6 +66,27 @@ private Q_SLOTS:
         QCOMPARE(QDir(TUrmaLucru::Dosar()).entryList(QDir::Files | QDir::Hidden), QStringList());
         TUrmaLucru::Raporteaza();
         QVERIFY(p.Avertizari.isEmpty());
+    }
+
+    // A process that ended in the middle of its work leaves its note, reported once at the next
+    // start; a lock whose process ended before it wrote its note goes too.
+    void notaUnuiProcesOprit()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        InCopilOprit([] { new TUrmaLucru(QStringLiteral("Ce s-a pierdut.")); });
+        InCopilOprit([] { (new QLockFile(TUrmaLucru::Dosar() + QStringLiteral("1-2-3.urma.lock")))->tryLock(0); });
+        QCOMPARE(Note().size(), 1);
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(p.Avertizari.size(), 1);
+        const QRegularExpression asteptat(QStringLiteral(
+            "^Ultima data, programul s-a oprit inainte de a termina ce facea:\\n\\nProgramul s-a oprit pe neasteptate "
+            "\\(o cadere, o pana de curent sau o oprire fortata\\) dupa \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\. "
+            "Ce s-a pierdut\\.$"));
+        QVERIFY2(asteptat.match(p.Avertizari.first()).hasMatch(), qPrintable(p.Avertizari.first()));
+        QCOMPARE(QDir(TUrmaLucru::Dosar()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(p.Avertizari.size(), 1);
     }
 
     // A folder that cannot be written does not stop the work: there is only no note.
