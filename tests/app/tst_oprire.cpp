@@ -369,6 +369,9 @@ private Q_SLOTS:
         QProcess isql;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("FIREBIRD"));
+        // Lock files of its own: the engine's default folder is closed to an ordinary user.
+        QVERIFY(QDir().mkpath(Cale(QStringLiteral("blocari-isql"))));
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), Cale(QStringLiteral("blocari-isql")));
         isql.setProcessEnvironment(env);
         const QString fdb = Cale(QStringLiteral("DB/DOZ2009.FDB"));
         isql.start(QStringLiteral(CERTAVO_ISQL), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("sysdba"), fdb});
