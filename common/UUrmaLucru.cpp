@@ -126,15 +126,6 @@ QStringList TUrmaLucru::Ramase()
                                 : QStringLiteral("Programul a fost inchis din afara lui (%1) la %2.").arg(semnal, Cand(cand));
         ramase << TRamasa{cand, cum + QLatin1Char(' ') + text};
     }
-    // A lock whose process ended before its note was written.
-    for (const QFileInfo &f : QDir(dosar).entryInfoList({QStringLiteral("*.urma.lock")}, QDir::Files)) {
-        if (QFileInfo::exists(f.absoluteFilePath().chopped(5)))
-            continue;
-        QLockFile blocare(f.absoluteFilePath());
-        blocare.setStaleLockTime(0);
-        if (blocare.tryLock(0))
-            blocare.unlock();
-    }
     std::stable_sort(ramase.begin(), ramase.end(), [](const TRamasa &a, const TRamasa &b) { return a.Cand < b.Cand; });
     QStringList r;
     for (const TRamasa &u : std::as_const(ramase))

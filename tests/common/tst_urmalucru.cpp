@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
-#include <QLockFile>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,13 +68,12 @@ private Q_SLOTS:
     }
 
     // A process that ended in the middle of its work leaves its note, reported once at the next
-    // start; a lock whose process ended before it wrote its note goes too.
+    // start.
     void notaUnuiProcesOprit()
     {
         TDirectorTest dir;
         TPrompterScriptat p;
         InCopilOprit([] { new TUrmaLucru(QStringLiteral("Ce s-a pierdut.")); });
-        InCopilOprit([] { (new QLockFile(TUrmaLucru::Dosar() + QStringLiteral("1-2-3.urma.lock")))->tryLock(0); });
         QCOMPARE(Note().size(), 1);
         TUrmaLucru::Raporteaza();
         QCOMPARE(p.Avertizari.size(), 1);
