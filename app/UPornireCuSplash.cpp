@@ -6,6 +6,7 @@
 #include "UPornire.h"
 #include "UPrompter.h"
 #include "USemnaleOprire.h"
+#include "UUrmaLucru.h"
 #include "USplashZEZ.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,9 @@ TDM *TPornireCuSplash::DeschideBaza()
         delete dm;
         return nullptr;
     }
+    // An import or a student's window that the last run left unfinished: what was kept, what was not.
+    if (dm)
+        TUrmaLucru::Raporteaza();
     return dm;
 }
 

@@ -765,6 +765,8 @@ void TImportExcelExpert::Importa()
     ceas.start();
     qint64 ultimaAfisare = -1000;
     Preluare->PastreazaValori = RzCheckBoxCompletare->isChecked();
+    Preluare->Fisier = RzEdit1->text();
+    Preluare->Foaie = RzComboBox1->currentText();
     Preluare->LaRand = [&](int gata, int din) {
         ProgressBar1->setValue(gata);
         // The label changes a few times a second, not at every row.

@@ -5,6 +5,9 @@
 #include "UEroareBaza.h"
 #include "ULegaturaElev.h"
 #include "UScrieValoare.h"
+#include "UUrmaLucru.h"
+
+#include <QDir>
 
 namespace {
 void Executa(const QString &sql)
@@ -80,8 +83,42 @@ void TPreluareElevi::Salveaza()
     m_rezultat.Sarite += m_lot.Sarite;
     m_rezultat.Gata += m_lot.Gata;
     m_lot = {};
+    Salvat();
+}
+
+void TPreluareElevi::Salvat()
+{
+    // Written after the commit: a stop between the two leaves a note that says one lot less
+    // than the database holds, and the import run again completes it all the same.
+    if (m_urma)
+        m_urma->Scrie(TextUrma());
     if (LaSalvare)
         LaSalvare(m_rezultat.Gata);
+}
+
+QString TPreluareElevi::TextUrma() const
+{
+    // Every part in one arg(): a "%1" in the file's name stays as it is.
+    const auto n = [](qsizetype v) { return QString::number(v); };
+    const QString import = Fisier.isEmpty() ? QStringLiteral("Importul din Excel")
+                                             : QStringLiteral("Importul din fisierul \"%1\", foaia \"%2\",")
+                                                   .arg(QDir::toNativeSeparators(Fisier), Foaie);
+    const QString dinNou = QStringLiteral("Importati din nou fisierul: elevii salvati deja sunt gasiti dupa CNP si "
+                                          "actualizati, nu adaugati a doua oara.");
+    const TRezultatPreluare &r = m_rezultat;
+    if (r.Gata == r.Total)
+        return QStringLiteral("%1 a salvat toate cele %2 randuri ale foii (%3 elevi noi, %4 elevi actualizati, %5 "
+                              "randuri sarite), dar nu a apucat sa arate rezultatul.")
+            .arg(import, n(r.Total), n(r.Noi), n(r.Actualizati), n(r.Sarite.size()));
+    if (r.Gata == 0)
+        return QStringLiteral("%1 nu s-a terminat si nu a apucat sa salveze nici un rand: cele %2 randuri ale foii nu "
+                              "au fost importate. %3")
+            .arg(import, n(r.Total), dinNou);
+    return QStringLiteral("%1 nu s-a terminat. Au fost salvate primele %2 din cele %3 randuri ale foii (pana la randul "
+                          "%4 al foii): %5 elevi noi, %6 elevi actualizati, %7 randuri sarite. Celelalte %8 randuri nu "
+                          "au fost importate. %9")
+        .arg(import, n(r.Gata), n(r.Total), n(m_plan.Randuri.value(r.Gata - 1).RandFoaie), n(r.Noi), n(r.Actualizati),
+             n(r.Sarite.size()), n(r.Total - r.Gata), dinNou);
 }
 
 TRezultatPreluare TPreluareElevi::Importa()
@@ -89,6 +126,14 @@ TRezultatPreluare TPreluareElevi::Importa()
     m_rezultat = {};
     m_lot = {};
     m_rezultat.Total = NrRanduri();
+    // Told at the next start when the import stops before its end (a signal, a crash).
+    TUrmaLucru urma(TextUrma());
+    m_urma = &urma;
+    struct TFaraUrma
+    {
+        TUrmaLucru *&u;
+        ~TFaraUrma() { u = nullptr; }
+    } faraUrma{m_urma};
     QHash<int, QList<TProblemaPreluare>> sarite;
     for (const TProblemaPreluare &p : m_plan.Probleme)
         if (p.Sarit)
@@ -133,8 +178,7 @@ TRezultatPreluare TPreluareElevi::Importa()
                             m_rezultat.Sarite << NescrisCu(r, e2);
                         }
                         ++m_rezultat.Gata;
-                        if (LaSalvare)
-                            LaSalvare(m_rezultat.Gata);
+                        Salvat();
                         if (LaRand)
                             LaRand(rand + 1, NrRanduri());
                         if (Opreste && Opreste()) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class TUrmaLucru;
+
 // What an import did, as it stands in the database.
 struct TRezultatPreluare
 {
@@ -52,6 +54,9 @@ public:
     std::function<void(int)> LaSalvare;
     // Asked after each row; true ends the import with that row's transaction committed.
     std::function<bool()> Opreste;
+    // The file and the sheet the rows come from, named by the note that tells the next start how
+    // far an import cut short got.
+    QString Fisier, Foaie;
 
     // Writes the rows the check left to be written. EEroare when a commit fails: what was
     // committed before stays, and the error says how far the import got.
@@ -65,6 +70,10 @@ private:
     void ActualizeazaElev(int id, const TPlanPreluare::TRand &r);
     void Porneste();
     void Salveaza();
+    // After each commit: the note of the import in progress, then LaSalvare.
+    void Salvat();
+    // What a stop now keeps and loses, for the note read at the next start.
+    QString TextUrma() const;
 
     TPlanPreluare m_plan;
     QHash<QString, int> m_cnpuri; // the stored CNPs, read in the open transaction
@@ -72,4 +81,5 @@ private:
     TRezultatPreluare m_lot; // what the open transaction holds
     int m_randuriLot = 0;
     QElapsedTimer m_ceas;
+    TUrmaLucru *m_urma = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "UEditorGenericComplex.h"
 #include "UProfilDiploma.h"
 #include "UPrompter.h"
+#include "UUrmaLucru.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,6 +45,8 @@ TAdaugaElev::TAdaugaElev(QWidget *owner) : TDialogInregistrare(owner, 81, QMargi
     CentreazaSiRedimensioneazaForm(this);
 }
 
+TAdaugaElev::~TAdaugaElev() = default;
+
 void TAdaugaElev::PregatesteAdaugare() { Configureaza(-1, -1, QStringLiteral("ELEVI")); }
 
 void TAdaugaElev::PregatesteModificare(int idElev)
@@ -59,6 +62,37 @@ void TAdaugaElev::showEvent(QShowEvent *e)
     if (!m_aratat)
         Timer1->start();
     m_aratat = true;
+    if (!m_urma) {
+        // The student as loaded: what the list names it by.
+        QStringList cine;
+        if (IdElev != -1)
+            for (TEditorGeneric *ed : EditoareIdentitate())
+                if (!ed->ValoareAfisata().trimmed().isEmpty())
+                    cine << ed->ValoareAfisata().trimmed();
+        m_cine = cine.join(QStringLiteral(", "));
+        m_urma = std::make_unique<TUrmaLucru>(TextUrma(false));
+    }
+}
+
+void TAdaugaElev::done(int rezultat)
+{
+    TDialogInregistrare::done(rezultat);
+    // Closed by "Ok" or "Renunt" the edit is over; closed by a stop request the note stays.
+    m_urma.reset();
+}
+
+QString TAdaugaElev::TextUrma(bool laSalvare) const
+{
+    const QString elev = m_cine.isEmpty() ? QStringLiteral("fara nume") : QLatin1Char('"') + m_cine + QLatin1Char('"');
+    if (IdElev == -1)
+        return laSalvare ? QStringLiteral("Un elev nou era in curs de salvare; el a fost salvat intreg sau deloc. "
+                                          "Cautati-l in lista elevilor si, daca lipseste, adaugati-l din nou.")
+                         : QStringLiteral("Fereastra \"Adauga elev\" era deschisa: elevul nou nu a fost salvat, iar ce "
+                                          "ati scris in ea s-a pierdut.");
+    return laSalvare ? QStringLiteral("Elevul %1 era in curs de salvare; valorile scrise au fost salvate toate sau "
+                                      "deloc. Deschideti-l si verificati-le.").arg(elev)
+                     : QStringLiteral("Fereastra elevului %1 era deschisa: ce ati scris in ea s-a pierdut; elevul a "
+                                      "ramas cu valorile salvate inainte.").arg(elev);
 }
 
 void TAdaugaElev::Timer1Timer()
@@ -113,9 +147,14 @@ void TAdaugaElev::RzBitBtn1Click()
 {
     if (!AreIdentitate())
         return;
+    if (m_urma)
+        m_urma->Scrie(TextUrma(true));
     const int id = ValideazaSiSalveaza(IdElev, QStringLiteral("ELEVI"));
-    if (id == -1)
+    if (id == -1) {
+        if (m_urma)
+            m_urma->Scrie(TextUrma(false));
         return;
+    }
     IdElev = id;
     done(UI::RezultatOk);
 }

@@ -3,10 +3,13 @@
 
 #include <QList>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QTimer;
 class TEditorGeneric;
+class TUrmaLucru;
 
 // Adds or modifies one student through the record editor of the student table.
 class TAdaugaElev : public TDialogInregistrare
@@ -14,6 +17,7 @@ class TAdaugaElev : public TDialogInregistrare
     Q_OBJECT
 public:
     explicit TAdaugaElev(QWidget *owner = nullptr);
+    ~TAdaugaElev() override;
     void PregatesteAdaugare();
     void PregatesteModificare(int idElev);
 
@@ -31,6 +35,7 @@ public Q_SLOTS:
     void RzBitBtn1Click() override;
     void RzCheckBox1Click();
     void Timer1Timer();
+    void done(int rezultat) override;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -38,6 +43,11 @@ protected:
 private:
     // False, after saying which fields to fill, when the student would have no name and no CNP.
     bool AreIdentitate();
+    // What a stop of the program now would lose, for the note read at the next start.
+    QString TextUrma(bool laSalvare) const;
 
     bool m_aratat = false;
+    // While the window is open: the note that an edit was under way, and whose.
+    std::unique_ptr<TUrmaLucru> m_urma;
+    QString m_cine;
 };

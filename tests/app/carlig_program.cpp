@@ -4,6 +4,7 @@
 // screen; at the very end "date eliberate" when the data module was freed (the connection closed).
 #include "UCertavoMain.h"
 #include "UDm.h"
+#include "UListaElevi.h"
 #include "UPrompter.h"
 
 #include <QAction>
@@ -45,7 +46,11 @@ void DeschideDialogul(const QString &care)
         CertavoMain->Configurarenota1->trigger();
     else if (care == QLatin1String("despre"))
         CertavoMain->Desprenoi1->trigger();
-    else if (care == QLatin1String("intrebare"))
+    else if (care == QLatin1String("elev")) {
+        // The first student of the list, opened as "Modifica" opens it.
+        CertavoMain->Lista->SelecteazaElevul(CertavoMain->Lista->Linii.front().IdElev);
+        CertavoMain->Lista->RzBitBtn2Click();
+    } else if (care == QLatin1String("intrebare"))
         Scrie(QStringLiteral("raspuns ") + (UI::Confirma(QStringLiteral("Doriti sa continuati?")) ? "Da" : "Nu"));
 }
 

@@ -1,8 +1,11 @@
 #include "TBazaTest.h"
+#include "TPrompterScriptat.h"
 #include "UMotorFirebird.h"
+#include "UUrmaLucru.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -209,6 +212,39 @@ private Q_SLOTS:
         QCOMPARE(NumarElevi(), 3);
     }
 
+    // The program stopped with a student's window open: the next start says whose window it was,
+    // that what was typed there is lost and how the program stopped, once.
+    void notaFerestreiElevului_data()
+    {
+        QTest::addColumn<int>("semnal");
+        QTest::addColumn<QString>("cum");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "Programul a fost inchis din afara lui \\(SIGTERM\\) la";
+        QTest::newRow("SIGKILL") << int(SIGKILL)
+                                 << "Programul s-a oprit pe neasteptate \\(o cadere, o pana de curent sau o oprire "
+                                    "fortata\\) dupa";
+    }
+    void notaFerestreiElevului()
+    {
+        QFETCH(int, semnal);
+        QFETCH(QString, cum);
+        Elevi(3);
+        QProcess *p = Program(QStringLiteral("elev"));
+        QVERIFY2(AsteaptaLinia(p, QStringLiteral("dialog Modifica elev")), qPrintable(Iesire(p) + p->readAllStandardError()));
+        QVERIFY(Opreste(p, semnal) >= 0);
+        TPrompterScriptat prompter;
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(prompter.Avertizari.size(), 1);
+        const QRegularExpression asteptat(
+            QStringLiteral("^Ultima data, programul s-a oprit inainte de a termina ce facea:\\n\\n%1 "
+                           "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\. Fereastra elevului \"Elev \\d(, Elev \\d)*\" era "
+                           "deschisa: ce ati scris in ea s-a pierdut; elevul a ramas cu valorile salvate inainte\\.$")
+                .arg(cum));
+        QVERIFY2(asteptat.match(prompter.Avertizari.first()).hasMatch(), qPrintable(prompter.Avertizari.first()));
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(prompter.Avertizari.size(), 1);
+        QCOMPARE(NumarElevi(), 3);
+    }
+
     // A stop signal during the command-line export: its own exit code (128 + the signal), no
     // PDF and no temporary file left, the database whole.
     void semnalInExport_data()
@@ -330,6 +366,9 @@ private Q_SLOTS:
         QProcess isql;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("FIREBIRD"));
+        // Lock files of its own: the engine's default folder is closed to an ordinary user.
+        QVERIFY(QDir().mkpath(Cale(QStringLiteral("blocari-isql"))));
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), Cale(QStringLiteral("blocari-isql")));
         isql.setProcessEnvironment(env);
         const QString fdb = Cale(QStringLiteral("DB/DOZ2009.FDB"));
         isql.start(QStringLiteral(CERTAVO_ISQL), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("sysdba"), fdb});

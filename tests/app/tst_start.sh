@@ -44,7 +44,9 @@ done
 ls "$INST"/DB/Copii/DOZ2009_*_zilnica_*.fbk > /dev/null || fail "no daily backup beside the database"
 [ ! -e "$BUILD/bin/DB" ] || fail "the start wrote a database into the build folder"
 
-isql-fb -q -user sysdba "$INST/DB/DOZ2009.FDB" << SQL > /dev/null
+# Lock files of its own: the engine's default folder is closed to an ordinary user.
+mkdir -p "$T/blocari-isql"
+FIREBIRD_LOCK="$T/blocari-isql" isql-fb -q -user sysdba "$INST/DB/DOZ2009.FDB" << SQL > /dev/null
 INSERT INTO ELEVI (ID_ELEVI) VALUES (GEN_ID(G_ID_ELEVI, 1));
 INSERT INTO "DATE" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, ID_ELEVI)
   VALUES ('Certavo', 'FATA', 'C_CNP', '$CNP', 0, GEN_ID(G_ID_ELEVI, 0));

@@ -1,6 +1,7 @@
 // Imports the first sheet of a workbook into the program folder's database with the import's own
 // logic and no window, saying "rand N" after each commit with the rows committed so far; the
-// interruption test kills it.
+// interruption test kills it. With CERTAVO_OPRIRE_DUPA=N in its environment it kills itself (SIGKILL,
+// as a power cut) as soon as N rows are committed.
 //   certavo_preluare_copil FOLDER WORKBOOK CNP-COLUMN ROWS-PER-COMMIT CODE=KIND:ARGUMENT...
 // KIND is "coloana", "prima", "adoua" (a column's letters), "constanta" (a text) or "sex" (girls/boys).
 #include "TPrompterScriptat.h"
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -74,9 +76,14 @@ int main(int argc, char **argv)
         TPreluareElevi preluare(coloane, arg[3], surse);
         preluare.RanduriPeTranzactie = arg[4].toInt();
         preluare.MsPeTranzactie = 60000;
-        preluare.LaSalvare = [](int randuri) {
+        preluare.Fisier = arg[2];
+        preluare.Foaie = registru->NumeFoi().value(0);
+        const int opresteDupa = qEnvironmentVariableIntValue("CERTAVO_OPRIRE_DUPA");
+        preluare.LaSalvare = [opresteDupa](int randuri) {
             std::printf("rand %d\n", randuri);
             std::fflush(stdout);
+            if (opresteDupa > 0 && randuri >= opresteDupa)
+                std::raise(SIGKILL);
         };
         std::printf("pornit %d\n", preluare.NrRanduri());
         std::fflush(stdout);

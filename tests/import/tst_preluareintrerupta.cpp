@@ -1,9 +1,11 @@
 #include "TBazaTest.h"
 #include "TPrompterScriptat.h"
 #include "TZipTest.h"
+#include "UUrmaLucru.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,12 +67,17 @@ class TestPreluareIntrerupta : public QObject
     }
 
     // Runs the import; when `opresteLa` >= 0 it is killed once that many rows are committed,
-    // after a random few milliseconds more (inside the next transaction). True when it was killed
-    // before its end.
-    bool Ruleaza(TBazaTest &b, int opresteLa)
+    // after a random few milliseconds more (inside the next transaction); when `moareDupa` > 0 it
+    // kills itself as soon as that many rows are committed. True when it was killed before its end.
+    bool Ruleaza(TBazaTest &b, int opresteLa, int moareDupa = 0)
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (moareDupa > 0) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("CERTAVO_OPRIRE_DUPA"), QString::number(moareDupa));
+            p.setProcessEnvironment(env);
+        }
         p.start(QStringLiteral(CERTAVO_PRELUARE_COPIL), Argumente(b));
         if (!p.waitForStarted(30000))
             qFatal("child did not start");
@@ -99,6 +106,8 @@ class TestPreluareIntrerupta : public QObject
         }
         if (!p.waitForFinished(300000))
             qFatal("child did not end");
+        if (moareDupa > 0)
+            return p.exitStatus() == QProcess::CrashExit;
         if (!oprit) {
             rest += p.readAllStandardOutput();
             if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !rest.contains("sfarsit"))
@@ -154,6 +163,13 @@ private Q_SLOTS:
         foaie += "</sheetData>";
         m_registru = m_dir.filePath(QStringLiteral("elevi.xlsx"));
         ScrieZip(m_registru, Xlsx(foaie));
+        TBazaTest b;
+        b.Porneste();
+        for (const QVariant &c : b.Coloana(QStringLiteral(
+                 "select COD_FORMULAR || '.' || COD_PAGINA || '.' || COD_CAMP from PROFIL_DIPLOMA where ASOCIAT_CU = "
+                 "'ELEVI' and TIP_DE_DATE = 'TEXT' and coalesce(SIMILAR_CU, '') = '' order by ORDINE")))
+            m_campuri << c.toString().trimmed();
+        QVERIFY(m_campuri.size() > 10);
     }
 
     void everyStudentWholeAfterEachKill()
@@ -161,13 +177,6 @@ private Q_SLOTS:
         TElevi asteptat;
         {
             TBazaTest b;
-            b.Porneste();
-            for (const QVariant &c : b.Coloana(QStringLiteral(
-                     "select COD_FORMULAR || '.' || COD_PAGINA || '.' || COD_CAMP from PROFIL_DIPLOMA where ASOCIAT_CU = "
-                     "'ELEVI' and TIP_DE_DATE = 'TEXT' and coalesce(SIMILAR_CU, '') = '' order by ORDINE")))
-                m_campuri << c.toString().trimmed();
-            b.Opreste();
-            QVERIFY(m_campuri.size() > 10);
             Ruleaza(b, -1);
             asteptat = Elevi(b);
         }
@@ -182,10 +191,17 @@ private Q_SLOTS:
         }
 
         TBazaTest b;
-        int oprite = 0;
+        int oprite = 0, cuNota = 0;
         for (int i = 0; i < m_opriri; ++i) {
             const int la = int(QRandomGenerator::global()->bounded(m_randuri));
-            if (Ruleaza(b, la))
+            const bool oprit = Ruleaza(b, la);
+            // A kill leaves one note for the next start (none when it landed after the import's
+            // end, as the process was closing); a run that ended leaves none.
+            const int note = int(TUrmaLucru::Ramase().size());
+            QVERIFY2(note <= int(oprit), qPrintable(QStringLiteral("%1 notes after a run killed after %2 rows: %3")
+                                                        .arg(note).arg(la).arg(oprit)));
+            cuNota += note;
+            if (oprit)
                 ++oprite;
             const TElevi elevi = Elevi(b);
             QVERIFY2(elevi.size() >= std::min(la, m_randuri), qPrintable(QStringLiteral("killed after %1 rows, %2 students")
@@ -195,8 +211,49 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("student %1 half-written after a kill after %2 rows").arg(it.key()).arg(la)));
         }
         QVERIFY2(oprite > 0, "the import was never killed");
+        QVERIFY(cuNota > 0);
         Ruleaza(b, -1);
         QCOMPARE(Elevi(b), asteptat);
+        QCOMPARE(TUrmaLucru::Ramase(), QStringList());
+    }
+
+    // An import killed after its third commit: the next start names the file and the sheet, the
+    // rows kept (exactly what the database holds) and the rows not imported, once. An import run
+    // to its end leaves nothing to say.
+    void nextStartSaysWhatWasKept()
+    {
+        TBazaTest b;
+        QVERIFY(Ruleaza(b, -1, 3 * m_lot));
+        QCOMPARE(Elevi(b).size(), 3 * m_lot);
+        QCOMPARE(QDir(TUrmaLucru::Dosar()).entryList({QStringLiteral("*.urma")}, QDir::Files).size(), 1);
+        TPrompterScriptat p;
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(p.Avertizari.size(), 1);
+        const QRegularExpression asteptat(
+            QStringLiteral("^Ultima data, programul s-a oprit inainte de a termina ce facea:\n\n"
+                           "Programul s-a oprit pe neasteptate \\(o cadere, o pana de curent sau o oprire fortata\\) "
+                           "dupa \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\. "
+                           "Importul din fisierul \"%1\", foaia \"[^\"]+\", nu s-a terminat\\. "
+                           "Au fost salvate primele %2 din cele %3 randuri ale foii \\(pana la randul %2 al foii\\): "
+                           "%2 elevi noi, 0 elevi actualizati, 0 randuri sarite\\. Celelalte %4 randuri nu au fost "
+                           "importate\\. Importati din nou fisierul: elevii salvati deja sunt gasiti dupa CNP si "
+                           "actualizati, nu adaugati a doua oara\\.$")
+                .arg(QRegularExpression::escape(m_registru))
+                .arg(3 * m_lot)
+                .arg(m_randuri)
+                .arg(m_randuri - 3 * m_lot));
+        QVERIFY2(asteptat.match(p.Avertizari.first()).hasMatch(), qPrintable(p.Avertizari.first()));
+        // Said once.
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(p.Avertizari.size(), 1);
+        QCOMPARE(QDir(TUrmaLucru::Dosar()).entryList(QDir::Files), QStringList());
+
+        // Run again to its end: every row in, and nothing to say at the next start.
+        QVERIFY(!Ruleaza(b, -1));
+        QCOMPARE(Elevi(b).size(), m_randuri);
+        TUrmaLucru::Raporteaza();
+        QCOMPARE(p.Avertizari.size(), 1);
+        QCOMPARE(QDir(TUrmaLucru::Dosar()).entryList(QDir::Files), QStringList());
     }
 };
 

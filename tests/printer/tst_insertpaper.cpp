@@ -413,6 +413,41 @@ private Q_SLOTS:
         QCOMPARE(TAllStuffReg(TAllStuffReg::DoarCitire).MargineStangaFata, 2.5);
     }
 
+    // The margins typed in the prompt cannot be written (their folder went while the prompt was
+    // open; a file in its place stops even root): nothing prints, and the message says the
+    // margins were not saved; the ones stored before stay.
+    void marginiNesalvateNuTiparesc()
+    {
+        TDirectorTest dir;
+        TPrompterScriptat p;
+        TImprimanteProba imprimante(dir.Cale(QStringLiteral("pagina.pdf")));
+        CalibrarePentru(QStringLiteral("Secretariat"));
+        TPaginaZez pagina;
+        const QString setari = DeschideCheie(TAllStuffReg::Cheie)->fileName();
+        const QString dosar = QFileInfo(setari).absolutePath();
+        bool blocat = false;
+        p.Dialoguri << [&](QDialog *d) {
+            blocat = QDir().rename(dosar, dosar + QStringLiteral(".mutat"));
+            TDirectorTest::BlocheazaDosarul(setari);
+            return Raspunde(QStringLiteral("4"), QStringLiteral("1"), false)(d);
+        };
+        PrintPage(pagina.s);
+        QVERIFY(blocat);
+        QCOMPARE(p.Erori, QStringList{QStringLiteral("Marginile si intoarcerea paginii nu au fost salvate, asa ca nu s-a "
+                                                     "tiparit nimic.\nNu pot scrie setarile imprimantei in %1. Verificati "
+                                                     "ca aveti drept de scriere acolo.")
+                                          .arg(LocCheie(TAllStuffReg::Cheie))});
+        QVERIFY(imprimante.Alese.isEmpty());
+        QVERIFY(!QFileInfo::exists(imprimante.Fisier));
+        QVERIFY(p.Mesaje.isEmpty() && p.Avertizari.isEmpty() && p.Intrebari.isEmpty());
+
+        QVERIFY(QFile::remove(dosar));
+        QVERIFY(QDir().rename(dosar + QStringLiteral(".mutat"), dosar));
+        const TAllStuffReg stocat(TAllStuffReg::DoarCitire);
+        QCOMPARE(stocat.MargineStangaFata, 2.5);
+        QCOMPARE(stocat.MargineSusFata, 0.0);
+    }
+
     // The prepared printer is gone: the user is told, the prompt offers the system's default,
     // which must be prepared before it prints; refused, nothing prints.
     void imprimantaDisparuta_data()

@@ -6,9 +6,13 @@
 #include "UEditorCampLista.h"
 #include "UEditorGeneric.h"
 #include "UModificaLinieProfil.h"
+#include "UUrmaLucru.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,6 +20,18 @@
 
 namespace {
 const QString kCnp = QStringLiteral("1900101123457");
+
+// The notes of work in progress (the student's window open) and what each says.
+QStringList Note()
+{
+    QStringList r;
+    for (const QFileInfo &f : QDir(TUrmaLucru::Dosar()).entryInfoList({QStringLiteral("*.urma")}, QDir::Files)) {
+        QFile citit(f.absoluteFilePath());
+        r << (citit.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(citit.readAll()).object().value(u"text").toString()
+                                              : QStringLiteral("(unreadable)"));
+    }
+    return r;
+}
 
 } // namespace
 
@@ -140,6 +156,53 @@ private Q_SLOTS:
     }
 
     // A student alone with his code is saved without a question.
+    // While the window is open a note says whose typing a stop of the program would lose (read at
+    // the next start); "Ok" and "Renunt" end it, so a run that closes the window leaves nothing.
+    void noteWhileTheWindowIsOpen_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Ok") << true;
+        QTest::newRow("Renunt") << false;
+    }
+    void noteWhileTheWindowIsOpen()
+    {
+        QFETCH(bool, ok);
+        TPrompterScriptat p;
+        QVERIFY(Salveaza(-1, [](TAdaugaElev &d) {
+            QCOMPARE(Note(), QStringList{QStringLiteral("Fereastra \"Adauga elev\" era deschisa: elevul nou nu a fost "
+                                                        "salvat, iar ce ati scris in ea s-a pierdut.")});
+            Scrie(d, QStringLiteral("C_NUME"), QStringLiteral("Pop Ion"));
+            Scrie(d, QStringLiteral("C_CNP"), kCnp);
+        }));
+        QCOMPARE(Note(), QStringList());
+        const int elev = m_b->Valoare(QStringLiteral("select max(ID_ELEVI) from ELEVI")).toInt();
+        {
+            TAdaugaElev d;
+            d.PregatesteModificare(elev);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QCOMPARE(Note(), QStringList{QStringLiteral("Fereastra elevului \"Pop Ion, %1\" era deschisa: ce ati scris "
+                                                        "in ea s-a pierdut; elevul a ramas cu valorile salvate "
+                                                        "inainte.").arg(kCnp)});
+            // Its own work: not reported while it goes on.
+            TUrmaLucru::Raporteaza();
+            QVERIFY(p.Avertizari.isEmpty());
+            Scrie(d, QStringLiteral("C_NUME"), QStringLiteral("Pop Ioan"));
+            if (ok) {
+                QTest::mouseClick(d.RzBitBtn1, Qt::LeftButton);
+            } else {
+                p.Raspunsuri << true; // "Renuntati la modificari?"
+                QTest::mouseClick(d.RzBitBtn2, Qt::LeftButton);
+            }
+            QVERIFY(!d.isVisible());
+            QCOMPARE(Note(), QStringList());
+        }
+        QCOMPARE(Valoare(QStringLiteral("C_NUME"), elev), ok ? QStringLiteral("Pop Ioan") : QStringLiteral("Pop Ion"));
+        TUrmaLucru::Raporteaza();
+        QVERIFY(p.Avertizari.isEmpty());
+        QCOMPARE(QDir(TUrmaLucru::Dosar()).entryList(QDir::Files), QStringList());
+    }
+
     void ownCnpAsksNothing()
     {
         TPrompterScriptat p;

@@ -12,6 +12,12 @@ TDirectorTest::TDirectorTest(const QStringList &fisiere)
 {
     QVERIFY2(m_dir.isValid(), "no temporary folder");
     SeteazaDirectorProgram(m_dir.path());
+    // The engine's lock files in a folder of this test process, as the program keeps them in one
+    // of its own: the engine's default folder (/tmp/firebird) is closed to every user but its
+    // owner once a Firebird server is installed. Child processes inherit it and meet this one there.
+    static QTemporaryDir blocari;
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK") && blocari.isValid())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(blocari.path()));
     // Never touch the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Cale(QStringLiteral("settings")));
