@@ -230,7 +230,7 @@ private Q_SLOTS:
         Elevi(3);
         QProcess *p = Program(QStringLiteral("elev"));
         QVERIFY2(AsteaptaLinia(p, QStringLiteral("dialog Modifica elev")), qPrintable(Iesire(p) + p->readAllStandardError()));
-        QVERIFY(Opreste(p, semnal) >= 0);
+        QVERIFY2(Opreste(p, semnal), "the program did not end on the signal");
         TPrompterScriptat prompter;
         TUrmaLucru::Raporteaza();
         QCOMPARE(prompter.Avertizari.size(), 1);
