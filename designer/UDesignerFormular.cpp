@@ -255,7 +255,11 @@ TDesignerFormular::TDesignerFormular(QWidget *owner) : QDialog(owner)
     Aplica(m_stare);
 }
 
-TDesignerFormular::~TDesignerFormular() = default;
+TDesignerFormular::~TDesignerFormular()
+{
+    // The stack, freed after this window's members, must not report to them.
+    disconnect(Stiva, nullptr, this, nullptr);
+}
 
 void TDesignerFormular::Incarca(const TDocumentFormular &d, const std::vector<TLinieProfilDiploma> &linii,
                                 const QString &nume, bool nou)
