@@ -603,7 +603,10 @@ void TDM::SincronizeazaProfil()
                 Q1.ExecSQL();
             }
         }
-        // Rows of fields the profile no longer has go away (and only those).
+        // Rows of fields the profile no longer has go away (and only those); not while a document's
+        // field list cannot be read, whose rows keep the user's choices until it is mended.
+        if (!profil->EroriDocumente.isEmpty())
+            return;
         struct TCheie
         {
             QString f, p, c;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -59,6 +60,8 @@ public:
     std::vector<TLinieProfilDiploma> Linii;
     TListaFormulareDiploma Formulare;
     QString NumeFisier;   // the file it was loaded from, if any
+    // The documents whose own field lines were left out, by layout file, with the reason.
+    QMap<QString, QString> EroriDocumente;
 };
 
 // The "class" of a profile: its name, constructor and class operations.

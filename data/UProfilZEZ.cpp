@@ -1,10 +1,24 @@
 #include "UProfilZEZ.h"
 #include "UDirectorProgram.h"
+#include "ULiniiDocumente.h"
 #include "UTabeleZEZ.h"
 
 #include <QDir>
 
-TListaLiniiProfilZEZ::TListaLiniiProfilZEZ() { IncarcaDinFisier(FisierProfil()); }
+TListaLiniiProfilZEZ::TListaLiniiProfilZEZ()
+{
+    IncarcaDinFisier(FisierProfil());
+    // Each document's own fields come with its files.
+    QStringList tabele;
+    if (const TClasaTabele *t = TabeleInregistrate()) {
+        const std::unique_ptr<TListaLiniiTabel> lista = t->Create();
+        for (const TLinieTabel &l : lista->Linii)
+            tabele << l.NumeTabel;
+    }
+    TLiniiDocumente documente = CitesteLiniiDocumente(Linii, tabele);
+    Linii.insert(Linii.end(), documente.Linii.begin(), documente.Linii.end());
+    EroriDocumente = std::move(documente.Erori);
+}
 
 QString TListaLiniiProfilZEZ::FisierProfil()
 {

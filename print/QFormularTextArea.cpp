@@ -266,34 +266,6 @@ QFont TFormularTextArea::FontEcran(int *celula)
     return f;
 }
 
-TDreptunghiDispozitiv TFormularTextArea::DreptunghiTiparit(const TCapabilitatiImprimanta &cap, double OffsetTop,
-                                                          double OffsetLeft) const
-{
-    const TParticularizareTextArea *c = TListaParticularizareTextArea::Instanta().FindCustomization(this, false);
-    const double sx = c ? 0.5 * c->PozitieOrizontala : 0.0;
-    const double sy = c ? 0.5 * c->PozitieVerticala : 0.0;
-    return cap.Dreptunghi(m_left + OffsetLeft + sx, m_top + OffsetTop + sy, m_width, m_height);
-}
-
-std::optional<TFormularTextArea::TTextTiparit> TFormularTextArea::MasoaraTiparit(const TCapabilitatiImprimanta &cap,
-                                                                                 QPaintDevice *dispozitiv,
-                                                                                 double OffsetTop, double OffsetLeft,
-                                                                                 bool cauta) const
-{
-    const TParametriDesen d = ParametriDesen();
-    if (!d.Font)
-        return std::nullopt;
-    const TDreptunghiDispozitiv r = DreptunghiTiparit(cap, OffsetTop, OffsetLeft);
-    TTextTiparit t{r.Left, r.Top, r.Right, r.Bottom, 0, 0, {}, d};
-    // The print run sets up A4 landscape, so the paper is 210 mm high.
-    const double p = cap.PHYSICALHEIGHT;
-    t.CelulaInitiala = CelulaDePornire(d.Font->Size(), m_height, [p](double mm) { return int(mm * p / 210); });
-    t.Celula = t.CelulaInitiala;
-    t.Font = cauta ? FontCareIncape(d, t.Celula, r.Right - r.Left + 1, dispozitiv)
-                   : FontCelula(d, t.Celula, dispozitiv);
-    return t;
-}
-
 bool TFormularTextArea::FondAlb() const
 {
     const TFormularDePrintat *s = Surface();
@@ -379,49 +351,6 @@ void TFormularTextArea::mouseReleaseEvent(QMouseEvent *e)
         Q_EMIT Apasat(this);
 }
 
-TDirectorModificari *DirectorModificariImplicit()
-{
-    static TDirectorModificariGeneric generic;
-    return &generic;
-}
-
-void TFormularTextArea::Print(TContextImprimanta &dc, bool Mirror, TDirectorModificari *, double, double,
-                              double OffsetTop, double OffsetLeft)
-{
-    QPainter &pt = dc.Painter;
-    // Without a font definition the screen draws no text either.
-    const std::optional<TTextTiparit> t = MasoaraTiparit(dc.Cap, pt.device(), OffsetTop, OffsetLeft);
-    if (!t)
-        return;
-    const TParametriDesen &d = t->Parametri;
-    const TCapabilitatiImprimanta &cap = dc.Cap;
-    TDreptunghiDispozitiv r{t->Left, t->Top, t->Right, t->Bottom};
-    const int w = r.Right - r.Left + 1;
-    const int v = r.Bottom - r.Top + 1;
-    const QFontMetrics fm(t->Font, pt.device());
-    const int latimeText = fm.horizontalAdvance(d.Text);
-    QPoint o(r.Left, r.Top + v - fm.height());
-    if (d.Aliniere == taRightJustify)
-        o.setX(r.Left + w - latimeText);
-    else if (d.Aliniere == taCenter)
-        o.setX(r.Left + (w - latimeText) / 2);
-    if (Mirror) {
-        o = cap.Oglindit(o);
-        r = cap.Oglindit(r);
-    }
-
-    TZonaImprimabila zona(dc);
-    pt.setClipRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)));
-    pt.setFont(t->Font);
-    pt.setPen(Qt::black);
-    pt.setBrush(Qt::NoBrush);
-    pt.translate(o);
-    // The turned font runs leftwards and upwards from the reflected origin.
-    if (Mirror)
-        pt.rotate(180);
-    pt.drawText(0, fm.ascent(), d.Text);
-}
-
 // ---------------------------------------------------------------- graphic mark
 
 TFormularGraphic::TFormularGraphic(QWidget *parent, QObject *owner) : TFormularTextArea(parent, owner) {}
@@ -445,35 +374,6 @@ QList<QPoint> TFormularGraphic::Traseu(EFormularGraphic shape, int w, int h)
     case fgNimic: break;
     }
     return {};
-}
-
-QList<QPoint> TFormularGraphic::TraseuTiparit(EFormularGraphic shape, int L, int T, int R, int B, bool Mirror)
-{
-    if (Mirror && shape == fgLinieSus)
-        return {{L, B - 1}, {R - 1, B - 1}};
-    if (Mirror && shape == fgLinieStanga)
-        return {{R - 1, T}, {R - 1, B - 1}};
-    QList<QPoint> t = Traseu(shape, R - L, B - T);
-    for (QPoint &p : t)
-        p += QPoint(L, T);
-    return t;
-}
-
-void TFormularGraphic::Print(TContextImprimanta &dc, bool Mirror, TDirectorModificari *, double, double,
-                             double OffsetTop, double OffsetLeft)
-{
-    // A mark has no customization, so no half-millimetre shifts either.
-    TDreptunghiDispozitiv r = dc.Cap.Dreptunghi(_Left() + OffsetLeft, _Top() + OffsetTop, _Width(), _Height());
-    if (Mirror)
-        r = dc.Cap.Oglindit(r);
-    const QList<QPoint> t = TraseuTiparit(m_shape, r.Left, r.Top, r.Right, r.Bottom, Mirror);
-    if (t.size() < 2)
-        return;
-    TZonaImprimabila zona(dc);
-    // Black and 4 device pixels wide whatever the screen colour, with the round ends of a printer pen.
-    dc.Painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    dc.Painter.setBrush(Qt::NoBrush);
-    dc.Painter.drawPolyline(QPolygon(t));
 }
 
 void TFormularGraphic::paintEvent(QPaintEvent *)

@@ -17,28 +17,6 @@
 class TFormularDePrintat;
 class QPainter;
 struct TPaginaUmpluta;
-struct TContextImprimanta;
-struct TCapabilitatiImprimanta;
-
-// Adjusts printed positions; only the generic provider (both zero) exists, and no drawing
-// consults it yet.
-class TDirectorModificari
-{
-public:
-    virtual ~TDirectorModificari() = default;
-    virtual double ModificareOrizontala() = 0;
-    virtual double ModificareVerticala() = 0;
-};
-
-class TDirectorModificariGeneric : public TDirectorModificari
-{
-public:
-    double ModificareOrizontala() override { return 0; }
-    double ModificareVerticala() override { return 0; }
-};
-
-// The one generic provider, passed by the print run.
-TDirectorModificari *DirectorModificariImplicit();
 
 // One positioned field of a printed page: a rectangle in millimetres on its surface,
 // a text, a font definition and an alignment. The millimetres are the truth; the pixel
@@ -138,12 +116,6 @@ public:
     QObject *ObiectUtilizator() override { return this; }
     virtual void ZoomChanged();
     void UpdatePixelBounds();
-    // Draws the area on a printer page at its millimetres plus the offsets (which already hold
-    // the surface's deltas), measured from the paper's corner; turned by 180 degrees with Mirror.
-    // latime and inaltime (the page's mm) are not consulted.
-    virtual void Print(TContextImprimanta &dc, bool Mirror, TDirectorModificari *adjustments, double latime,
-                       double inaltime, double OffsetTop, double OffsetLeft);
-
     QString EffectiveText() const;
     TParametriDesen ParametriDesen() const;
     // A font of the given cell height (character height including its leading).
@@ -157,23 +129,6 @@ public:
 
     // The font the screen draws the text with at the current zoom; celula gets its cell height.
     QFont FontEcran(int *celula = nullptr);
-
-    // How the text lands on a printer page: the area's device rectangle (before a turn), the
-    // cell height the search started from and the one it ended with, and the font.
-    struct TTextTiparit
-    {
-        int Left = 0, Top = 0, Right = 0, Bottom = 0;
-        int CelulaInitiala = 0, Celula = 0;
-        QFont Font;
-        TParametriDesen Parametri;
-    };
-    // The area's rectangle on a printer page moved by the offsets (mm) and by the area's own
-    // customization, before a turn: where its text is placed.
-    TDreptunghiDispozitiv DreptunghiTiparit(const TCapabilitatiImprimanta &cap, double OffsetTop, double OffsetLeft) const;
-    // Nothing without a font definition. dispozitiv measures the text (the printer's painter device);
-    // without cauta the font is the starting cell's, the search for a fitting one left out.
-    std::optional<TTextTiparit> MasoaraTiparit(const TCapabilitatiImprimanta &cap, QPaintDevice *dispozitiv,
-                                               double OffsetTop, double OffsetLeft, bool cauta = true) const;
 
     // The filled page this area shows (its index there): the area then draws exactly what the page
     // prints, with the page's fit. Nothing: the area draws its own text.
@@ -262,13 +217,6 @@ public:
 
     // The figure's path in a W x H rectangle, as screen pixels.
     static QList<QPoint> Traseu(EFormularGraphic shape, int w, int h);
-    // The figure's path on the printer in the device rectangle (L, T, R, B); a turned page
-    // moves the single lines to the opposite edges.
-    static QList<QPoint> TraseuTiparit(EFormularGraphic shape, int L, int T, int R, int B, bool Mirror);
-
-    void Print(TContextImprimanta &dc, bool Mirror, TDirectorModificari *adjustments, double latime,
-               double inaltime, double OffsetTop, double OffsetLeft) override;
-
 protected:
     void paintEvent(QPaintEvent *e) override;
 

@@ -62,30 +62,6 @@ TCapabilitatiImprimanta TCapabilitatiImprimanta::DinDispozitiv(const QPaintDevic
     return DinDreptunghiuri(hartie, Imprimabil(hartie, neimprimabilMm, dx, dy), dx, dy);
 }
 
-TDreptunghiDispozitiv TCapabilitatiImprimanta::Dreptunghi(double leftMm, double topMm, double widthMm,
-                                                         double heightMm) const
-{
-    const double hx = PixeliPeMmX(), vy = PixeliPeMmY();
-    TDreptunghiDispozitiv r;
-    // Measured from the paper's corner, then moved into the printable area.
-    r.Left = Nearest(leftMm * hx) - PHYSICALOFFSETX;
-    r.Top = Nearest(topMm * vy) - PHYSICALOFFSETY;
-    r.Right = r.Left + Nearest(widthMm * hx);
-    r.Bottom = r.Top + Nearest(heightMm * vy);
-    return r;
-}
-
-QPoint TCapabilitatiImprimanta::Oglindit(QPoint p) const
-{
-    return {PHYSICALWIDTH - p.x() - 2 * PHYSICALOFFSETX, PHYSICALHEIGHT - p.y() - 2 * PHYSICALOFFSETY};
-}
-
-TDreptunghiDispozitiv TCapabilitatiImprimanta::Oglindit(const TDreptunghiDispozitiv &r) const
-{
-    const QPoint a = Oglindit(QPoint(r.Right, r.Bottom)), b = Oglindit(QPoint(r.Left, r.Top));
-    return {a.x(), a.y(), b.x(), b.y()};
-}
-
 TZonaImprimabila::TZonaImprimabila(TContextImprimanta &dc) : m_painter(dc.Painter)
 {
     m_painter.save();

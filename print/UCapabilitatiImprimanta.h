@@ -8,14 +8,6 @@ class QPainter;
 class QPaintDevice;
 class QPrinter;
 
-// A rectangle of device pixels as the print code computes it: Right and Bottom are
-// Left + width and Top + height.
-struct TDreptunghiDispozitiv
-{
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    bool operator==(const TDreptunghiDispozitiv &) const = default;
-};
-
 // The device values the print code places everything with, in device pixels. The
 // printable area starts PHYSICALOFFSETX/Y from the paper's corner.
 struct TCapabilitatiImprimanta
@@ -38,11 +30,6 @@ struct TCapabilitatiImprimanta
 
     double PixeliPeMmX() const { return HORZSIZE > 0 ? HORZRES / HORZSIZE : 0; }
     double PixeliPeMmY() const { return VERTSIZE > 0 ? VERTRES / VERTSIZE : 0; }
-    // Millimetres from the paper's corner to printable-area pixels.
-    TDreptunghiDispozitiv Dreptunghi(double leftMm, double topMm, double widthMm, double heightMm) const;
-    // Reflection through the centre of the physical page, in printable-area pixels.
-    QPoint Oglindit(QPoint p) const;
-    TDreptunghiDispozitiv Oglindit(const TDreptunghiDispozitiv &r) const;
 };
 
 // The integer nearest to x, a half going to the even neighbour.

@@ -1,5 +1,6 @@
 #include "UCatalogDocumente.h"
-#include "UDirectorProgram.h"
+#include "ULiniiDocumente.h"
+#include "UProfilDiploma.h"
 #include "UDm.h"
 #include "UEroare.h"
 
@@ -30,14 +31,7 @@ TCatalogDocumente &TCatalogDocumente::Instanta()
 
 void TCatalogDocumente::Uita() { g_catalog.reset(); }
 
-QStringList TCatalogDocumente::Dosare()
-{
-    QStringList r{QDir::cleanPath(FisierProgram(QStringLiteral("layouts")))};
-    const QString utilizator = QDir::cleanPath(FisierDate(QStringLiteral("layouts")));
-    if (!r.contains(utilizator))
-        r << utilizator;
-    return r;
-}
+QStringList TCatalogDocumente::Dosare() { return DosareDocumente(); }
 
 void TCatalogDocumente::Incarca()
 {
@@ -51,9 +45,22 @@ void TCatalogDocumente::Incarca()
     m_cuProfil = DM != nullptr;
     m_documente.clear();
     m_erori.clear();
+    // A document whose field lines could not join the profile cannot be filled.
+    QMap<QString, QString> eroriCampuri;
+    if (const TClasaProfil *profil = ProfilInregistrat()) {
+        try {
+            eroriCampuri = profil->Create()->EroriDocumente;
+        } catch (const EEroare &) {
+            // The program's own profile is at fault: the start-up says so, each field check below too.
+        }
+    }
     for (const QString &dosar : Dosare()) {
         const QFileInfoList fisiere = QDir(dosar).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         for (const QFileInfo &f : fisiere) {
+            if (const auto e = eroriCampuri.constFind(f.absoluteFilePath()); e != eroriCampuri.constEnd()) {
+                m_erori << *e;
+                continue;
+            }
             try {
                 auto d = std::make_shared<const TDocumentFormular>(TCititorFormular::Citeste(f.absoluteFilePath(), TipCamp));
                 const auto acelasi = std::find_if(m_documente.begin(), m_documente.end(),

@@ -29,6 +29,7 @@ const QString Cnp = QStringLiteral("1900101123457");
 
 // A third document that is nothing but files: a small form (A5 landscape) over a small picture,
 // with a name, a CNP in 13 boxes 5 mm apart, and the year's last two digits after a pre-printed "20".
+// The name is a field of its own, listed beside the layout, that takes the student's name.
 QJsonObject Formular()
 {
     const auto arie = [](const char *nume, const char *camp, double left, double top, double width, double height) {
@@ -45,12 +46,16 @@ QJsonObject Formular()
     an.insert("Necesar", true);
     const QJsonObject pagina{{"Nume", "Pagina1"}, {"Pagina", "Fata"}, {"Hartie", QJsonObject{{"Latime", 210}, {"Inaltime", 148}}},
                              {"Latime", 210}, {"Inaltime", 148}, {"BkImage_FileName", "formular.png"},
-                             {"Arii", QJsonArray{arie("Nume", "Certavo.FATA.A_NUME", 30, 40, 120, 7), cnp, an}}};
+                             {"Arii", QJsonArray{arie("Nume", "Adeverinta.FATA.NUME", 30, 40, 120, 7), cnp, an}}};
     return QJsonObject{{"Document", QJsonObject{{"Cod", "adeverinta"}, {"Titlu", "Adeverinta de test"}, {"Ordine", 3}}},
                        {"Fereastra", "Adeverinta"},
                        {"Fonturi", QJsonArray{QJsonObject{{"Nume", "Text"}, {"FontName", "Arial"}, {"Size", 5.0}}}},
                        {"Pagini", QJsonArray{pagina}}};
 }
+const QByteArray Campuri = "# the certificate's own fields\n"
+                          "Adeverinta.FATA.NUME | TEXT | ELEVI | DA | Certavo.FATA.C_NUME | [Adeverinta]Numele, pe adeverinta "
+                          "|  | 900 | 0 | \n"
+                          "Adeverinta.FATA.MOTIV | TEXT | ELEVI | NU |  | [Adeverinta]Motivul |  | 910 | 0 | \n";
 } // namespace
 
 // A document that exists only as data files in the user's data folder: it is listed with the
@@ -64,12 +69,15 @@ class TstFormularCaDate : public QObject
 
     QString Cale(const QString &nume) const { return m_b->Director().Cale(nume); }
 
-    void ScrieFormular(const QJsonObject &f)
+    void ScrieFormular(const QJsonObject &f, const QByteArray &campuri = Campuri)
     {
         QDir().mkpath(Cale(QStringLiteral("layouts")));
         QFile j(Cale(QStringLiteral("layouts/adeverinta.json")));
         QVERIFY(j.open(QIODevice::WriteOnly));
         j.write(QJsonDocument(f).toJson());
+        QFile c(Cale(QStringLiteral("layouts/adeverinta.profil")));
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.write(campuri);
     }
 
     // Where each value must print: the name, each CNP digit in its box, the year's digits after "20".
@@ -147,6 +155,13 @@ private Q_SLOTS:
         const TVerificarePagina v = VerificaPagina(p);
         QVERIFY2(v.Constatari.isEmpty(), qPrintable(v.Constatari.value(0).Text()));
         QCOMPARE(p.Arii[2].Text, QStringLiteral("15"));
+        // Its own fields joined the profile: the name inherited, the other one offered to the editors.
+        QCOMPARE(p.Arii[0].Text, QStringLiteral("Popescu"));
+        for (const char *camp : {"NUME", "MOTIV"}) {
+            const TLinieProfilCitita linie = DM->LinieProfil(QStringLiteral("Adeverinta"), QStringLiteral("FATA"),
+                                                             QString::fromLatin1(camp));
+            QVERIFY2(linie.Exista && linie.TipDeDate == QLatin1String("TEXT"), camp);
+        }
     }
 
     // A year the form's "20" cannot stand before, or nothing but the "20": errors.
@@ -195,22 +210,29 @@ private Q_SLOTS:
         VerificaPozitii(pagini[0]);
     }
 
-    // Each broken variant: the message names the file and the area, the command line exits 6.
+    // Each broken variant of the layout or of its field list: the message names the file (and the
+    // area or line), the others still work, the command line exits 6.
     void stricat_data()
     {
         QTest::addColumn<QString>("stricaciune");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("camp inexistent") << "camp" << "zona Nume (pagina \"Fata\") foloseste campul Certavo.FATA.NU_EXISTA, care nu exista";
-        QTest::newRow("rol de nota") << "rol" << "zona Nume (pagina \"Fata\") arata nota";
-        QTest::newRow("pagina fara zone") << "zone" << "pagina \"Fata\" nu are nicio zona de text.";
-        QTest::newRow("fara pagini") << "pagini" << "documentul nu are nicio pagina.";
-        QTest::newRow("zona in afara") << "afara" << "zona Nume (pagina \"Fata\") iese din foaie";
-        QTest::newRow("imagine stricata") << "imagine" << "imaginea formularului goal pentru pagina \"Fata\"";
+        QTest::addColumn<QString>("fisier");
+        QTest::newRow("camp inexistent") << "camp" << "zona Nume (pagina \"Fata\") foloseste campul Certavo.FATA.NU_EXISTA, care nu exista" << "json";
+        QTest::newRow("rol de nota") << "rol" << "zona Nume (pagina \"Fata\") arata nota" << "json";
+        QTest::newRow("pagina fara zone") << "zone" << "pagina \"Fata\" nu are nicio zona de text." << "json";
+        QTest::newRow("fara pagini") << "pagini" << "documentul nu are nicio pagina." << "json";
+        QTest::newRow("zona in afara") << "afara" << "zona Nume (pagina \"Fata\") iese din foaie" << "json";
+        QTest::newRow("imagine stricata") << "imagine" << "imaginea formularului goal pentru pagina \"Fata\"" << "json";
+        QTest::newRow("lista: coloane") << "coloane" << "adeverinta.profil\", linia 2: are 9 coloane" << "profil";
+        QTest::newRow("lista: camp redefinit") << "redefinit" << "campul \"Certavo.FATA.C_NUME\" este definit altfel" << "profil";
+        QTest::newRow("lista: tabel") << "tabel" << "apartine tabelului \"CLASE\"" << "profil";
+        QTest::newRow("lista: mostenire") << "mostenire" << "mosteneste campul \"Certavo.FATA.NU_EXISTA\"" << "profil";
     }
     void stricat()
     {
         QFETCH(QString, stricaciune);
         QFETCH(QString, mesaj);
+        QFETCH(QString, fisier);
         QJsonObject f = Formular();
         QJsonArray pagini = f.value("Pagini").toArray();
         QJsonObject p = pagini[0].toObject();
@@ -227,13 +249,25 @@ private Q_SLOTS:
             QVERIFY(img.open(QIODevice::WriteOnly));
             img.write("nu este o imagine");
         }
+        QByteArray campuri = Campuri;
+        if (stricaciune == QLatin1String("coloane"))
+            campuri.replace("| 900 | 0 | ", "| 900 | 0");
+        else if (stricaciune == QLatin1String("redefinit"))
+            campuri += "Certavo.FATA.C_NUME | CNP | ELEVI | NU |  | [Elev]Numele |  | 10 | 0 | \n";
+        else if (stricaciune == QLatin1String("tabel"))
+            campuri.replace("MOTIV | TEXT | ELEVI", "MOTIV | TEXT | CLASE");
+        else if (stricaciune == QLatin1String("mostenire"))
+            campuri.replace("DA | Certavo.FATA.C_NUME", "DA | Certavo.FATA.NU_EXISTA");
         arii[0] = nume;
         p.insert("Arii", stricaciune == QLatin1String("zone") ? QJsonArray() : arii);
         pagini[0] = p;
         f.insert("Pagini", stricaciune == QLatin1String("pagini") ? QJsonArray() : pagini);
-        ScrieFormular(f);
+        ScrieFormular(f, campuri);
+        // The profile is read again as at the next start; a broken list takes no row away.
+        DM->SincronizeazaProfil();
+        QVERIFY(DM->LinieProfil(QStringLiteral("Adeverinta"), QStringLiteral("FATA"), QStringLiteral("MOTIV")).Exista);
         InregistreazaDocumentele();
-        const QString fisierMacheta = QDir::toNativeSeparators(Cale(QStringLiteral("layouts/adeverinta.json")));
+        const QString fisierMacheta = QDir::toNativeSeparators(Cale(QStringLiteral("layouts/adeverinta.") + fisier));
         const QStringList erori = TCatalogDocumente::Instanta().Erori();
         QCOMPARE(erori.size(), 1);
         QVERIFY2(erori[0].contains(fisierMacheta) && erori[0].contains(mesaj), qPrintable(erori[0]));

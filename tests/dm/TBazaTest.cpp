@@ -44,7 +44,8 @@ QVariantList TBazaTest::Coloana(const QString &sql)
 
 void TBazaTest::CopiazaDocumentele()
 {
-    for (const char *f : {"layouts/CertificatAbsolvireZEZ.json", "layouts/CertificatCalificareProfesionalaNivel1.json",
-                          "ZEZ.BIN", "CCPN1-FATA.BIN", "CCPN1-SPATE.BIN"})
+    for (const char *f : {"layouts/CertificatAbsolvireZEZ.json", "layouts/CertificatAbsolvireZEZ.profil",
+                          "layouts/CertificatCalificareProfesionalaNivel1.json",
+                          "layouts/CertificatCalificareProfesionalaNivel1.profil", "ZEZ.BIN", "CCPN1-FATA.BIN", "CCPN1-SPATE.BIN"})
         m_dir.Copiaza(QString::fromLatin1(f));
 }

@@ -2,7 +2,9 @@
 #include "UEroare.h"
 #include "UFluxEtichetat.h"
 #include "UProfilDiploma.h"
+#include "UProfilText.h"
 #include "UProfilZEZ.h"
+#include "ULiniiDocumente.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -157,6 +159,35 @@ private Q_SLOTS:
         for (const char *c : {"Certavo.FATA.C_NUME", "Certavo.FATA.C_CNP", "CertificatCalificareProfesionalaNivel 1.SPATE.C_NOTA_L1"})
             QCOMPARE(dupaCod.value(QString::fromLatin1(c))->AsociatCu, QStringLiteral("ELEVI"));
         QCOMPARE(dupaCod.value(QStringLiteral("Certavo.FATA.A_CNP"))->SimilarCu, QStringLiteral("Certavo.FATA.C_CNP"));
+    }
+
+    // The field lists shipped beside the layouts agree with the profile file line for line (a
+    // document brings nothing new and no fault), and survive being written and read again; a text
+    // that would shift the columns is refused with nothing written.
+    void documentFieldLists()
+    {
+        TDirectorTest d({QStringLiteral("DOZ2009.binprof")});
+        const TListaLiniiProfilZEZ p;
+        const QString layouts = TDirectorTest::DinBuild(QStringLiteral("layouts"));
+        const TLiniiDocumente documente =
+            CitesteLiniiDocumente(p.Linii, {QStringLiteral("ELEVI"), QStringLiteral("SCOALA")}, {layouts});
+        QCOMPARE(documente.Erori, (QMap<QString, QString>()));
+        QCOMPARE(documente.Linii.size(), size_t(0));
+
+        const std::vector<TLinieProfilDiploma> zez = TProfilText::Citeste(layouts + QStringLiteral("/CertificatAbsolvireZEZ.profil"));
+        QCOMPARE(zez.size(), size_t(16));
+        const QString copie = d.Cale(QStringLiteral("copie.profil"));
+        TProfilText::Scrie(copie, zez);
+        const std::vector<TLinieProfilDiploma> inapoi = TProfilText::Citeste(copie);
+        QCOMPARE(inapoi.size(), zez.size());
+        for (size_t i = 0; i < zez.size(); ++i)
+            QVERIFY2(TProfilText::Egale(zez[i], inapoi[i]), qPrintable(TProfilText::Cod(zez[i])));
+
+        std::vector<TLinieProfilDiploma> stricat = zez;
+        stricat[3].EtichetaEditor = QStringLiteral("[Cotor]Nume | prenume");
+        const QString alta = d.Cale(QStringLiteral("alta.profil"));
+        QVERIFY_THROWS_EXCEPTION(EEroare, TProfilText::Scrie(alta, stricat));
+        QVERIFY(!QFile::exists(alta));
     }
 
     // Every line has a label a secretary reads (the text after the group), and no two lines of
