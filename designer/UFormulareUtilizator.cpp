@@ -1,4 +1,5 @@
 #include "UFormulareUtilizator.h"
+#include "ULiniiDocumente.h"
 #include "UCatalogDocumente.h"
 #include "UCopiiDeSiguranta.h"
 #include "UDirectorProgram.h"
@@ -95,8 +96,8 @@ QStringList FisiereFormular(const TDocumentFormular &d)
     for (int i = 0; i < d.Pagini.size(); ++i)
         if (!d.Pagini[i].FisierFundal.isEmpty())
             r << QDir(Dosar()).filePath(TScriitorFormular::NumeFundal(nume, i, d.Pagini[i].FisierFundal));
-    if (QFile::exists(FisierCampuri(nume)))
-        r << FisierCampuri(nume);
+    if (QFile::exists(::FisierCampuri(FisierFormular(nume))))
+        r << ::FisierCampuri(FisierFormular(nume));
     return r;
 }
 
@@ -120,7 +121,6 @@ constexpr qint64 MarimeMaximaIntrare = 256ll * 1024 * 1024;
 
 QString Dosar() { return QDir::cleanPath(FisierDate(QStringLiteral("layouts"))); }
 QString FisierFormular(const QString &nume) { return QDir(Dosar()).filePath(nume + QStringLiteral(".json")); }
-QString FisierCampuri(const QString &nume) { return QDir(Dosar()).filePath(nume + QStringLiteral(".profil")); }
 
 bool EsteAlUtilizatorului(const TDocumentFormular &d)
 {
@@ -272,23 +272,23 @@ void Salveaza(TDocumentFormular d, const std::vector<TLinieProfilDiploma> &linii
         return FisiereFormular(v);
     }();
     if (linii.empty())
-        QFile::remove(FisierCampuri(nume));
+        QFile::remove(::FisierCampuri(FisierFormular(nume)));
     else
-        TProfilText::Scrie(FisierCampuri(nume), linii);
+        TProfilText::Scrie(::FisierCampuri(FisierFormular(nume)), linii);
     TScriitorFormular::Scrie(d, fisier);
     // Scans of pages the form no longer has.
     TDocumentFormular scris = d;
     scris.Fisier = fisier;
     const QStringList acum = FisiereFormular(scris);
     for (const QString &f : vechi)
-        if (!acum.contains(f) && f != FisierCampuri(nume))
+        if (!acum.contains(f) && f != ::FisierCampuri(FisierFormular(nume)))
             QFile::remove(f);
     Sincronizeaza();
 }
 
 std::vector<TLinieProfilDiploma> Campuri(const TDocumentFormular &d)
 {
-    const QString f = QDir(QFileInfo(d.Fisier).absolutePath()).filePath(NumeFormular(d) + QStringLiteral(".profil"));
+    const QString f = ::FisierCampuri(d.Fisier);
     if (!QFile::exists(f))
         return {};
     return TProfilText::Citeste(f);

@@ -24,8 +24,7 @@ struct TCampProfil
 
 // The user's "layouts/" folder.
 QString Dosar();
-QString FisierFormular(const QString &nume);
-QString FisierCampuri(const QString &nume);
+QString FisierFormular(const QString &nume);   // its field lines: FisierCampuri of it
 // A form of the user's own (in the user's folder, not one the program brings).
 bool EsteAlUtilizatorului(const TDocumentFormular &d);
 

@@ -199,6 +199,7 @@ void TPlansaFormular::mousePressEvent(QMouseEvent *e)
     const QPointF mm = Mm(e->position());
     m_start = m_acum = mm;
     m_inainte = *m_stare;
+    m_apasata = -1;
     if (m_mod == TMod::Scara) {
         if (!m_primulPunct) {
             m_primulPunct = mm;
@@ -230,6 +231,7 @@ void TPlansaFormular::mousePressEvent(QMouseEvent *e)
             sel << arie;
         m_trage = TTrage::Nimic;
     } else {
+        m_apasata = arie;
         if (!sel.contains(arie))
             sel = {arie};
         m_trage = sel.size() == 1 && PeColt(arie, e->position()) ? TTrage::Redimensioneaza : TTrage::Muta;
@@ -290,6 +292,10 @@ void TPlansaFormular::mouseReleaseEvent(QMouseEvent *e)
         for (int i = 0; i < arii.size(); ++i)
             if (r.intersects(arii[i].Cuprins()) && !m_stare->Selectie.contains(i))
                 m_stare->Selectie << i;
+        Q_EMIT SelectieSchimbata();
+    } else if (trage == TTrage::Muta && m_acum == m_start && m_stare->Selectie.size() > 1 && m_apasata >= 0) {
+        // A click without a drag on one of several chosen areas chooses it alone.
+        m_stare->Selectie = {m_apasata};
         Q_EMIT SelectieSchimbata();
     } else if (m_acum != m_start && Schimbat) {
         Schimbat(m_inainte, trage == TTrage::Muta ? QStringLiteral("Mutare") : QStringLiteral("Redimensionare"));

@@ -67,6 +67,7 @@ private:
     TTrage m_trage = TTrage::Nimic;
     QPointF m_start, m_acum;          // mm
     TStareDesigner m_inainte;
+    int m_apasata = -1;               // the area a drag started on
     std::optional<QPointF> m_primulPunct;
     std::optional<TPaginaUmpluta> m_umplere;
     QHash<QString, QImage> m_fundaluri;

@@ -6,6 +6,7 @@
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
 #include "UCatalogDocumente.h"
+#include "UCopiiDeSiguranta.h"
 #include "UDesignerFormular.h"
 #include "UDirectorProgram.h"
 #include "UExportPdf.h"
@@ -14,6 +15,7 @@
 #include "UPanouProprietati.h"
 #include "UParticularizari.h"
 #include "UPlansaFormular.h"
+#include "UUmplereFormular.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +171,9 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QDir(utilizator.path()).filePath(QStringLiteral("layouts/Formular test-1.png"))));
         QVERIFY(QFile::exists(QDir(utilizator.path()).filePath(QStringLiteral("layouts/Formular test.profil"))));
         QVERIFY(w.Stiva->isClean());
+        // The new field went into the profile after a backup of the database.
+        QCOMPARE(TCopiiDeSiguranta::Lista().size(), 1);
+        QCOMPARE(TCopiiDeSiguranta::Lista().first().Motiv, TMotivCopie::InainteDeActualizare);
         const TDocumentFormular desenat = w.Stare().Document;
         w.close();
 
@@ -189,11 +194,13 @@ private Q_SLOTS:
         {
             TAllStuffReg r;
             r.Configurat = true;
+            r.ModAlimentare = 2;
             r.OglindescFata = QStringLiteral("N");
         }
         const QString pdf = QDir(utilizator.path()).filePath(QStringLiteral("elev.pdf"));
         const TRezultatTiparire rez = ExportaPdf(doc, {0}, {1}, false, pdf);
         QCOMPARE(rez.Pagini, 1);
+        QCOMPARE(p.Avertizari, QStringList());
         const TPaginaPdf pagina = CitestePdf(pdf);
         const QList<TArieFormular> &arii = desenat.Pagini[0].Arii;
         const auto verifica = [&](const TArieFormular &a, const QString &text) {
@@ -207,7 +214,11 @@ private Q_SLOTS:
             cutie.Casute = 0;
             verifica(cutie, QString(QLatin1Char(FormularTest::Cnp[k])));
         }
-        verifica(arii[2], QLatin1String(FormularTest::Nota));
+        // The grade's figures stand where the fill puts them: between its two lines when the
+        // grade wording writes it on one.
+        TArieFormular nota = arii[2];
+        nota.Top = TUmplereFormular(doc).Umple(0, 1).Arii[2].Top;
+        verifica(nota, QLatin1String(FormularTest::Nota));
         SeteazaDirectorDateUtilizator({});
     }
 

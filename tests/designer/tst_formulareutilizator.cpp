@@ -12,6 +12,7 @@
 #include "UExportPdf.h"
 #include "UFormulareUtilizator.h"
 #include "UInstalareTiparire.h"
+#include "ULiniiDocumente.h"
 #include "UParticularizari.h"
 #include "UScriitorFormular.h"
 #include "URegistruTipariri.h"
@@ -101,6 +102,7 @@ class TstFormulareUtilizator : public QObject
     Q_OBJECT
     std::unique_ptr<TBazaTest> m_b;
     std::unique_ptr<QTemporaryDir> m_utilizator;
+    std::unique_ptr<TPrompterScriptat> m_p;
 
     // The student's PDF of the form as printed.
     TPaginaPdf Pdf(const QString &nume)
@@ -109,6 +111,8 @@ class TstFormulareUtilizator : public QObject
         FormularTest::Elev(*m_b, nume + QStringLiteral(".FATA.MEDIA"));
         const QString pdf = m_utilizator->filePath(QStringLiteral("elev.pdf"));
         const TRezultatTiparire r = ExportaPdf(TCatalogDocumente::Instanta().DupaCod(nume), {0}, {1}, false, pdf);
+        if (!m_p->Avertizari.isEmpty() || !m_p->Erori.isEmpty())
+            qWarning() << m_p->Avertizari << m_p->Erori;
         if (r.Pagini != 1)
             return {};
         return CitestePdf(pdf);
@@ -123,6 +127,7 @@ class TstFormulareUtilizator : public QObject
         TListaParticularizareTextArea::Uita();
         TAllStuffReg r;
         r.Configurat = true;
+        r.ModAlimentare = 2;
         r.OglindescFata = QStringLiteral("N");
     }
 
@@ -130,6 +135,7 @@ private Q_SLOTS:
     void initTestCase() { InstaleazaTiparirea(); }
     void init()
     {
+        m_p = std::make_unique<TPrompterScriptat>();
         m_b = std::make_unique<TBazaTest>();
         m_b->CopiazaDocumentele();
         Porneste();
@@ -137,6 +143,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_b.reset();
+        m_p.reset();
         SeteazaDirectorDateUtilizator({});
         TCatalogDocumente::Uita();
     }
@@ -148,6 +155,7 @@ private Q_SLOTS:
         const QString nume = QStringLiteral("Adeverinta");
         const QString scan = FormularTest::Scan(m_utilizator->path());
         Salveaza(Formular(nume, scan), Linii(nume), nume, true);
+        const QByteArray imagine = Citeste(scan);
         const TPaginaPdf inainte = Pdf(nume);
         QVERIFY(!inainte.Cuvinte.isEmpty());
         const QString zip = QDir(QDir::tempPath()).filePath(QStringLiteral("certavo-export-%1.zip").arg(QCoreApplication::applicationPid()));
@@ -167,7 +175,7 @@ private Q_SLOTS:
             QVERIFY(std::abs(dupa.Cuvinte[i].Mm.left() - inainte.Cuvinte[i].Mm.left()) < 0.01);
             QVERIFY(std::abs(dupa.Cuvinte[i].Mm.top() - inainte.Cuvinte[i].Mm.top()) < 0.01);
         }
-        QCOMPARE(Citeste(FisierFormular(nume) .replace(QStringLiteral(".json"), QStringLiteral("-1.png"))), Citeste(scan));
+        QCOMPARE(Citeste(FisierFormular(nume) .replace(QStringLiteral(".json"), QStringLiteral("-1.png"))), imagine);
     }
 
     // Bad input: a Romanian message naming the file or the area, and nothing changed on disk or
@@ -298,7 +306,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EEroare, Sterge(*TCatalogDocumente::Instanta().DupaCod(QStringLiteral("zez"))));
         Sterge(*d);
         QVERIFY(!QFile::exists(FisierFormular(QStringLiteral("DeSters"))));
-        QVERIFY(!QFile::exists(FisierCampuri(QStringLiteral("DeSters"))));
+        QVERIFY(!QFile::exists(::FisierCampuri(FisierFormular(QStringLiteral("DeSters")))));
         QVERIFY(QDir(Dosar()).entryList(QDir::Files).isEmpty());
         QVERIFY(!TCatalogDocumente::Instanta().Coduri().contains(QStringLiteral("DeSters")));
     }
