@@ -124,8 +124,14 @@ QString FisierFormular(const QString &nume) { return QDir(Dosar()).filePath(nume
 
 bool EsteAlUtilizatorului(const TDocumentFormular &d)
 {
-    const QString dir = QFileInfo(d.Fisier).absolutePath();
-    return QDir::cleanPath(dir) == Dosar() && Dosar() != QDir::cleanPath(FisierProgram(QStringLiteral("layouts")));
+    const QFileInfo f(d.Fisier);
+    if (QDir::cleanPath(f.absolutePath()) != Dosar())
+        return false;
+    if (Dosar() != QDir::cleanPath(FisierProgram(QStringLiteral("layouts"))))
+        return true;
+    // The user's forms beside the program's, in a program folder the user can write to.
+    static const QStringList aleProgramului = QStringLiteral(CERTAVO_MACHETE_PROGRAM).split(QLatin1Char('|'));
+    return !aleProgramului.contains(f.fileName());
 }
 
 QList<TCampProfil> CampuriProfil()
