@@ -23,6 +23,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollArea>
 #include <QUndoStack>
 #include <QtTest>
@@ -220,6 +223,44 @@ private Q_SLOTS:
         nota.Top = TUmplereFormular(doc).Umple(0, 1).Arii[2].Top;
         verifica(nota, QLatin1String(FormularTest::Nota));
         SeteazaDirectorDateUtilizator({});
+    }
+
+    // A page of a PDF is a scan too: the one chosen, at its own size; a new page of the form
+    // takes it.
+    void pdfPage()
+    {
+        QTemporaryDir dir;
+        const QString f = dir.filePath(QStringLiteral("formulare.pdf"));
+        {
+            QPdfWriter pdf(f);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+            QPainter p(&pdf);
+            p.drawText(100, 100, QStringLiteral("Fata"));
+            pdf.newPage();
+            p.drawText(100, 100, QStringLiteral("Verso"));
+        }
+        TPrompterScriptat p;
+        TDesignerFormular w;
+        w.PaginaNoua->trigger();
+        QCOMPARE(w.Stare().Document.Pagini.size(), 2);
+        QCOMPARE(w.Stare().Pagina, 1);
+        QCOMPARE(w.Stare().PaginaCurenta().Titlu, QStringLiteral("Verso"));
+        p.Dialoguri << [](QDialog *d) {
+            auto *l = d->findChild<QListWidget *>(QStringLiteral("Lista"));
+            if (l->count() != 2)
+                return 2;
+            l->setCurrentRow(1);
+            return 1;
+        };
+        QVERIFY(w.DeschideImaginea(f));
+        QCOMPARE(p.Erori, QStringList());
+        const TPaginaFormular &pagina = w.Stare().PaginaCurenta();
+        QVERIFY2(std::abs(pagina.Latime - 148) < 0.5 && std::abs(pagina.Inaltime - 210) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(pagina.Latime).arg(pagina.Inaltime)));
+        QVERIFY(!QImage(pagina.FisierFundal).isNull());
+        QVERIFY(w.Stare().Document.Pagini[0].FisierFundal.isEmpty());
+        w.Anuleaza->trigger();
+        QVERIFY(w.Stare().PaginaCurenta().FisierFundal.isEmpty());
     }
 
     // Ctrl+wheel zooms, "Pagina intreaga" fits the page, a frame over empty paper selects, the
