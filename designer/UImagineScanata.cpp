@@ -1,5 +1,6 @@
 #include "UImagineScanata.h"
 #include "UEroare.h"
+#include "UModelFormular.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,15 @@ QImage Citeste(const QString &fisier, int pagina)
             throw EEroare(QStringLiteral("Nu pot desena pagina %2 din fisierul PDF %1.").arg(Nativ(fisier)).arg(pagina + 1));
         img.setDotsPerMeterX(qRound(DpiPdf / 0.0254));
         img.setDotsPerMeterY(qRound(DpiPdf / 0.0254));
+        return img;
+    }
+    if (QFileInfo(fisier).suffix().compare(QLatin1String("BIN"), Qt::CaseInsensitive) == 0) {
+        // The program's own scans of the certificates, read as the layouts read them.
+        TPaginaFormular p;
+        p.FisierFundal = fisier;
+        const QImage img = p.Fundal();
+        if (img.isNull())
+            throw EEroare(QStringLiteral("Nu pot citi imaginea din fisierul %1.").arg(Nativ(fisier)));
         return img;
     }
     QImageReader r(fisier);

@@ -252,6 +252,9 @@ void TPanouProprietati::Arata(const TStareDesigner &stare)
         Inaltime->setValue(a.Height);
         if (const TDefinitieFont *f = stare.Document.Font(a.Font)) {
             FontFace->setCurrentFont(QFont(f->FontName));
+            // "Arial" may show as the face that stands in for it; it stays "Arial" unless another is chosen.
+            m_faceModel = f->FontName;
+            m_faceAfisat = FontFace->currentFont().family();
             MarimeFont->setValue(f->Size);
             Bold->setChecked(f->Bold);
             Italic->setChecked(f->Italic);
@@ -287,7 +290,8 @@ void TPanouProprietati::AplicaFont()
 {
     if (m_arata || !m_stare || m_stare->Selectie.isEmpty())
         return;
-    const QString face = FontFace->currentFont().family();
+    const QString ales = FontFace->currentFont().family();
+    const QString face = ales == m_faceAfisat && !m_faceModel.isEmpty() ? m_faceModel : ales;
     const double marime = MarimeFont->value();
     const bool b = Bold->isChecked(), i = Italic->isChecked();
     Modifica(

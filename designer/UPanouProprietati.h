@@ -60,6 +60,7 @@ private:
     QList<FormulareUtilizator::TCampProfil> m_campuri;
     const TStareDesigner *m_stare = nullptr;
     bool m_arata = false;
+    QString m_faceModel, m_faceAfisat;
 };
 
 // The index of a font of that look, added to the document when it has none.
