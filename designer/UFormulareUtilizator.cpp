@@ -182,6 +182,11 @@ QStringList Verifica(const TDocumentFormular &d, const std::vector<TLinieProfilD
                     r << QStringLiteral("Zonele %1 si %2 (pagina \"%3\") se suprapun.")
                              .arg(p.Arii[i].Nume, p.Arii[j].Nume, p.Titlu);
             }
+        // An area that shows no field prints nothing: a forgotten binding.
+        for (const TArieFormular &a : p.Arii)
+            if (a.Denumire1.trimmed().isEmpty())
+                r << QStringLiteral("Zona %1 (pagina \"%2\") nu arata niciun camp: alegeti-i campul sau stergeti-o.")
+                         .arg(a.Nume, p.Titlu);
         QHash<QString, QStringList> folosiri;
         for (const TArieFormular &a : p.Arii)
             if (!a.Denumire1.trimmed().isEmpty())

@@ -33,8 +33,8 @@ QList<TCampProfil> CampuriProfil();
 // The type of a field: the form's own new lines first, then the profile; empty when unknown.
 QString TipCamp(const QString &cod, const std::vector<TLinieProfilDiploma> &linii);
 
-// What the reader does not check but a drawn form must not have: areas that overlap, a field
-// shown twice on one page (a grade's figures and words, or the parts of a text, are not twice).
+// What the reader does not check but a drawn form must not have: areas that overlap, an area
+// without a field, a field shown twice on one page (a grade's figures and words, or the parts of a text, are not twice).
 // One line per fault, naming the areas and the page.
 QStringList Verifica(const TDocumentFormular &d, const std::vector<TLinieProfilDiploma> &linii);
 

@@ -193,6 +193,7 @@ private Q_SLOTS:
         QTest::newRow("import: name taken") << "luat" << "Exista deja un formular cu numele \"Luat\"";
         QTest::newRow("new form: name taken by a built-in") << "zez" << "Exista deja un formular cu numele \"zez\"";
         QTest::newRow("new form: areas overlap") << "suprapuse" << "Zonele FormularTextArea1 si FormularTextArea4";
+        QTest::newRow("new form: an area without a field") << "faracamp" << "Zona FormularTextArea4 (pagina \"Fata\") nu arata niciun camp";
         QTest::newRow("new form: a field twice on a page") << "dublu" << "Campul Certavo.FATA.C_NUME apare de 2 ori";
         QTest::newRow("changed form: pages printed") << "tiparit" << "registrul tine 1 pagini tiparite";
     }
@@ -262,12 +263,14 @@ private Q_SLOTS:
                 QVERIFY2(eroare.contains(QDir::toNativeSeparators(caz == QLatin1String("pdf") ? pdf : stricat)), qPrintable(eroare));
             } else if (caz == QLatin1String("zez")) {
                 Salveaza(Formular(QStringLiteral("zez"), scan), {}, QStringLiteral("zez"), true);
-            } else if (caz == QLatin1String("suprapuse") || caz == QLatin1String("dublu")) {
+            } else if (caz == QLatin1String("suprapuse") || caz == QLatin1String("dublu") || caz == QLatin1String("faracamp")) {
                 TDocumentFormular d = Formular(QStringLiteral("Nou"), scan);
                 TArieFormular a = d.Pagini[0].Arii[0];
                 a.Nume = QStringLiteral("FormularTextArea4");
                 if (caz == QLatin1String("suprapuse"))
-                    a.Denumire1.clear(), a.Left += 5, a.Top += 2;
+                    a.Denumire1 = QStringLiteral("Certavo.FATA.C_ABREVIERE"), a.Left += 5, a.Top += 2;
+                else if (caz == QLatin1String("faracamp"))
+                    a.Denumire1.clear(), a.Top += 100;
                 else
                     a.Top += 100;
                 d.Pagini[0].Arii << a;
@@ -284,7 +287,7 @@ private Q_SLOTS:
         } catch (const EEroare &e) {
             eroare = e.Mesaj();
             if (caz != QLatin1String("zez") && caz != QLatin1String("suprapuse") && caz != QLatin1String("dublu")
-                && caz != QLatin1String("tiparit"))
+                && caz != QLatin1String("tiparit") && caz != QLatin1String("faracamp"))
                 QVERIFY2(eroare.contains(QDir::toNativeSeparators(zip)), qPrintable(eroare));
         }
         QVERIFY2(eroare.contains(mesaj), qPrintable(eroare));
