@@ -270,6 +270,11 @@ void TDM::ActualizeazaVersiune()
                            "MOD_TIPARIRE VARCHAR(16), CONSTRAINT PK_TIPARIRI PRIMARY KEY (ID_TIPARIRE))"),
             QStringLiteral("CREATE INDEX IX_TIPARIRI_ELEV ON TIPARIRI (ID_ELEVI, COD_FORMULAR)"),
             QStringLiteral("CREATE GENERATOR G_ID_TIPARIRI")});
+    // Every page on a numbered blank sheet: its series and number (a front and its back share
+    // one), and whether it came out, failed at the printer or was cancelled, with why and when.
+    pas(5, {QStringLiteral("ALTER TABLE TIPARIRI ADD SERIE_FOAIE VARCHAR(32), ADD NUMAR_FOAIE VARCHAR(20), ADD STARE "
+                           "VARCHAR(16), ADD MOTIV_ANULARE VARCHAR(256), ADD DATA_ANULARE TIMESTAMP"),
+            QStringLiteral("CREATE INDEX IX_TIPARIRI_FOAIE ON TIPARIRI (SERIE_FOAIE, NUMAR_FOAIE)")});
 }
 
 int TDM::VersiuneaBazei()

@@ -56,7 +56,7 @@ public:
     static void DescompuneCod(const QString &cod, QString &formular, QString &pagina, QString &camp);
     static QString SeparaCuvinte(const QString &text);
 
-    static const int VersiuneCurenta = 4;
+    static const int VersiuneCurenta = 5;
 
     QString FisierBazaDeDate() const { return m_fisier; }
     const TConexiune &Conexiune() const { return m_conexiune; }

@@ -20,6 +20,28 @@ TModTiparire ModTiparireDinText(const QString &text);
 // A recorded page by its number, as the register and the student list name it: "Fata", "Verso".
 QString NumePagina(int pagina);
 
+// What became of a page sent to a printer: it came out, the printer did not take the job
+// (the sheet may still be blank), or the sheet was cancelled afterwards.
+enum class TStareTiparire { Tiparita, Esuata, Anulata };
+// The stored word: empty, "esuat", "anulat"; and the one the register shows.
+QString TextStareTiparire(TStareTiparire stare);
+QString NumeStareTiparire(TStareTiparire stare);
+
+// A numbered blank sheet: its series and its number, digits as typed (leading zeros kept).
+struct TFoaie
+{
+    QString Serie;
+    QString Numar;
+    bool Goala() const { return Numar.isEmpty(); }
+    // The sheet n places after this one, the number as wide as this one.
+    TFoaie Urmatoarea(qint64 n = 1) const;
+    // "seria A nr. 0012"
+    QString Text() const;
+    bool operator==(const TFoaie &) const = default;
+};
+// Whether a number of a sheet is usable: digits only, at most 18 of them.
+bool NumarFoaieValid(const QString &numar);
+
 // One page in the register of printed pages (TIPARIRI).
 struct TTiparire
 {
@@ -31,6 +53,12 @@ struct TTiparire
     QString Imprimanta;      // the printer's name, or the PDF file
     QDateTime DataOra;
     TModTiparire Mod = TModTiparire::Imprimanta;
+    TFoaie Foaie;            // the blank sheet it went on (a back: its front's sheet)
+    TStareTiparire Stare = TStareTiparire::Tiparita;
+    QString MotivAnulare;
+    QDateTime DataAnulare;
+    // Counts as a certificate page that came out: on a printer, not failed, not cancelled.
+    bool Valabila() const { return Mod == TModTiparire::Imprimanta && Stare == TStareTiparire::Tiparita; }
 };
 
 // The writer of the register. It has a connection of its own, so that a page is recorded, and
@@ -44,7 +72,15 @@ public:
     TScriitorRegistru &operator=(const TScriitorRegistru &) = delete;
 
     // The pages in one transaction, committed before it returns; a page without a time gets now.
-    void Inregistreaza(const QList<TTiparire> &pagini);
+    // A back printed without a sheet of its own goes on its front's sheet. A sheet already in the
+    // register for another page is refused (EEroare naming the student who has it) and nothing
+    // is written. Returns the pages as written: with their ids and sheets.
+    QList<TTiparire> Inregistreaza(const QList<TTiparire> &pagini);
+    // Pages the printer did not take: no longer printed.
+    void MarcheazaEsuate(const QList<int> &id);
+    // Cancels the sheet of that row (every page on it): "Anulat", with the reason and now. The
+    // pages become unprinted, the sheet's number stays recorded.
+    void Anuleaza(int id, const QString &motiv);
 
 private:
     QString m_numeConexiune;
@@ -64,6 +100,13 @@ struct TFiltruRegistru
 QList<TTiparire> CitesteRegistrul(const TFiltruRegistru &filtru = {});
 
 // For every student, document and page: when it was last printed on a printer (PDFs and proofs
-// are not certificates). Read in one query.
+// are not certificates, failed and cancelled pages did not come out). Read in one query.
 using TUltimeleTiparite = QHash<int, QHash<QString, QMap<int, QDateTime>>>;
 TUltimeleTiparite UltimeleTiparite();
+
+// The sheet proposed for the next page of a document: the one after the last sheet the
+// register holds for it; empty when it holds none.
+TFoaie UrmatoareaFoaie(const QString &document);
+// Who has one of the n sheets from the first on already (failed pages leave their sheet free):
+// a message naming the sheet and the student, empty when none is taken.
+QString FoaieFolosita(const TFoaie &prima, int n);

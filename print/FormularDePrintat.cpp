@@ -133,6 +133,13 @@ int TFormularDePrintat::HighestTextAreaNumber() const
     return maxim;
 }
 
+void TFormularDePrintat::ArataFundal(const QImage &imagine)
+{
+    m_cache = QImage();
+    m_bk = {imagine, {}};
+    update();
+}
+
 void TFormularDePrintat::SetBkImage(const TImagine &v)
 {
     m_cache = QImage();

@@ -86,6 +86,8 @@ public:
 
     const TImagine &BkImage() const { return m_bk; }
     void SetBkImage(const TImagine &v);
+    // Shows a picture under the areas without tying it to any file.
+    void ArataFundal(const QImage &imagine);
     QString BkImage_FileName() const { return m_bkFileName; }
     // Reads or writes the background file; leaves a trace in BkImage_DummyMsg.
     void SetBkImage_FileName(const QString &v);

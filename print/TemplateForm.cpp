@@ -89,7 +89,10 @@ TTemplate::TTemplate(std::shared_ptr<const TDocumentFormular> document, QWidget 
     l->addWidget(ListaConstatari);
     l->addLayout(jos);
 
-    Macheta = IncarcaMacheta(m_document->Fisier, this);
+    // The scans are the model's: found beside the layout, of any picture format.
+    Macheta = IncarcaMacheta(m_document->Fisier, this, false);
+    for (int i = 0; i < Macheta.Pagini.size() && i < m_document->Pagini.size(); ++i)
+        Macheta.Pagini[i].Suprafata->ArataFundal(m_document->Pagini[i].Fundal());
     for (const TPaginaMacheta &p : Macheta.Pagini) {
         auto *scroll = new QScrollArea;
         scroll->setWidget(p.Suprafata);

@@ -18,13 +18,15 @@ namespace {
 
 const QSet<QString> CheiStructura{QStringLiteral("Nume"), QStringLiteral("Pagina"), QStringLiteral("Arii"),
                                   QStringLiteral("Font")};
+// What only the document model reads: the sheet's size, a row of boxes.
+const QSet<QString> CheiModel{QStringLiteral("Hartie"), QStringLiteral("Casute"), QStringLiteral("PasCasute")};
 
 QString Componenta(const QObject *o) { return o->objectName() + QLatin1Char('.') + QLatin1String(o->metaObject()->className()); }
 
-void SeteazaProprietati(QObject *o, const QJsonObject &json)
+void SeteazaProprietati(QObject *o, const QJsonObject &json, const QSet<QString> &sari = {})
 {
     for (auto it = json.begin(); it != json.end(); ++it) {
-        if (CheiStructura.contains(it.key()))
+        if (CheiStructura.contains(it.key()) || CheiModel.contains(it.key()) || sari.contains(it.key()))
             continue;
         const QMetaObject *mo = o->metaObject();
         const int i = mo->indexOfProperty(it.key().toLatin1().constData());
@@ -50,7 +52,7 @@ QJsonObject Obiect(const QJsonValue &v, const QString &unde)
     return v.toObject();
 }
 
-void Construieste(const QJsonObject &radacina, QWidget *fereastra, TMacheta &m)
+void Construieste(const QJsonObject &radacina, QWidget *fereastra, TMacheta &m, bool cuFundaluri)
 {
     fereastra->setObjectName(radacina.value(QStringLiteral("Fereastra")).toString());
     const QString unde = fereastra->objectName();
@@ -69,7 +71,8 @@ void Construieste(const QJsonObject &radacina, QWidget *fereastra, TMacheta &m)
         m.Pagini.append({json.value(QStringLiteral("Pagina")).toString(),
                          json.value(QStringLiteral("BkImage_FileName")).toString(), s});
         s->IncepeIncarcarea();
-        SeteazaProprietati(s, json);
+        // A window that shows the document's own scans leaves the file alone.
+        SeteazaProprietati(s, json, cuFundaluri ? QSet<QString>() : QSet<QString>{QStringLiteral("BkImage_FileName")});
         s->TerminaIncarcarea();
         for (const QJsonValue &va : Lista(json, QStringLiteral("Arii"), Componenta(s))) {
             const QJsonObject ja = Obiect(va, Componenta(s));
@@ -77,6 +80,10 @@ void Construieste(const QJsonObject &radacina, QWidget *fereastra, TMacheta &m)
             a->setObjectName(ja.value(QStringLiteral("Nume")).toString());
             a->IncepeIncarcarea();
             SeteazaProprietati(a, ja);
+            // A row of boxes is clicked and drawn as one area, its last box included.
+            const int casute = ja.value(QStringLiteral("Casute")).toInt();
+            if (casute > 1)
+                a->Set_Width(a->_Width() + (casute - 1) * ja.value(QStringLiteral("PasCasute")).toDouble());
             const QString font = ja.value(QStringLiteral("Font")).toString();
             if (!font.isEmpty()) {
                 if (!fonturi.contains(font))
@@ -92,7 +99,7 @@ void Construieste(const QJsonObject &radacina, QWidget *fereastra, TMacheta &m)
 
 QString FisierMacheta(const QString &nume) { return FisierProgram(QStringLiteral("layouts/") + nume); }
 
-TMacheta IncarcaMacheta(const QString &fisier, QWidget *fereastra)
+TMacheta IncarcaMacheta(const QString &fisier, QWidget *fereastra, bool cuFundaluri)
 {
     QFile f(fisier);
     if (!f.open(QIODevice::ReadOnly))
@@ -104,7 +111,7 @@ TMacheta IncarcaMacheta(const QString &fisier, QWidget *fereastra)
                           .arg(fisier, err.errorString()).arg(err.offset));
     TMacheta m;
     try {
-        Construieste(doc.object(), fereastra, m);
+        Construieste(doc.object(), fereastra, m, cuFundaluri);
     } catch (const EEroare &e) {
         // Surfaces own their areas; fonts are told when they go.
         for (const TPaginaMacheta &p : std::as_const(m.Pagini))

@@ -35,5 +35,6 @@ QString FisierMacheta(const QString &nume);
 
 // Builds the layout on the window (which owns the fonts and the surfaces and takes the
 // layout's window name). Raises EEroare naming the faulty component on a broken file;
-// nothing is left on the window then.
-TMacheta IncarcaMacheta(const QString &fisier, QWidget *fereastra);
+// nothing is left on the window then. Without cuFundaluri the surfaces do not read the scans the
+// layout names (the caller shows the document model's own).
+TMacheta IncarcaMacheta(const QString &fisier, QWidget *fereastra, bool cuFundaluri = true);

@@ -6,6 +6,10 @@
 #include "UButonComanda.h"
 #include "UCapabilitatiImprimanta.h"
 #include "UCentreazaForm.h"
+#include "UDenumireInregistrare.h"
+#include "UDm.h"
+#include "UModelFormular.h"
+#include "UPaginaUmpluta.h"
 #include "UEroare.h"
 #include "UImaginiImprimanta.h"
 #include "UImprimante.h"
@@ -97,6 +101,29 @@ TInsertPaperForm::TInsertPaperForm(QWidget *parent) : QDialog(parent)
     TextOglinda->setObjectName(QStringLiteral("TextOglinda"));
     TextOglinda->setWordWrap(true);
     dreapta->addWidget(TextOglinda);
+    // The numbered blank sheets: every sheet is accounted for in the register.
+    EtichetaSerie = new QLabel(QStringLiteral("Seria formularelor:"), this);
+    EditSerie = new QLineEdit(this);
+    EditSerie->setObjectName(QStringLiteral("EditSerie"));
+    EditSerie->setMaxLength(32);
+    EtichetaSerie->setBuddy(EditSerie);
+    EtichetaNumar = new QLabel(QStringLiteral("Numarul primei foi din imprimanta:"), this);
+    EditNumar = new QLineEdit(this);
+    EditNumar->setObjectName(QStringLiteral("EditNumar"));
+    EditNumar->setMaxLength(18);
+    EtichetaNumar->setBuddy(EditNumar);
+    TextFoi = new QLabel(this);
+    TextFoi->setObjectName(QStringLiteral("TextFoi"));
+    TextFoi->setWordWrap(true);
+    auto *foi = new QGridLayout;
+    foi->addWidget(EtichetaSerie, 0, 0);
+    foi->addWidget(EditSerie, 0, 1);
+    foi->addWidget(EtichetaNumar, 1, 0);
+    foi->addWidget(EditNumar, 1, 1);
+    dreapta->addLayout(foi);
+    dreapta->addWidget(TextFoi);
+    connect(EditSerie, &QLineEdit::textChanged, this, &TInsertPaperForm::ArataFoile);
+    connect(EditNumar, &QLineEdit::textChanged, this, &TInsertPaperForm::ArataFoile);
     dreapta->addStretch();
     QPushButton *ok = nullptr;
     dreapta->addLayout(RandOkRenunt(this, ok));
@@ -203,8 +230,32 @@ void TInsertPaperForm::ComboImprimantaChange()
     AlegeInLista(m_imprimantaAnterioara);
 }
 
+void TInsertPaperForm::ArataFoile()
+{
+    if (m_foi <= 0)
+        return;
+    const TFoaie prima{EditSerie->text().trimmed(), EditNumar->text().trimmed()};
+    TextFoi->setText(!NumarFoaieValid(prima.Numar) ? QString()
+                     : m_foi == 1                  ? QStringLiteral("Se foloseste foaia %1.").arg(prima.Text())
+                                                   : QStringLiteral("Se folosesc %1 foi: de la %2 pana la nr. %3.")
+                                                         .arg(m_foi)
+                                                         .arg(prima.Text(), prima.Urmatoarea(m_foi - 1).Numar));
+}
+
+QString TInsertPaperForm::MotivNumere() const
+{
+    const TFoaie prima{EditSerie->text().trimmed(), EditNumar->text().trimmed()};
+    if (prima.Numar.isEmpty())
+        return QStringLiteral("Scrieti numarul primei foi de formular puse in imprimanta (campul \"%1\").")
+            .arg(EtichetaNumar->text().chopped(1));
+    if (!NumarFoaieValid(prima.Numar))
+        return QStringLiteral("Numarul primei foi, \"%1\", trebuie sa aiba doar cifre (cel mult 18).").arg(prima.Numar);
+    const QString folosita = FoaieFolosita(prima, m_foi);
+    return folosita.isEmpty() ? QString() : folosita + QStringLiteral(" Verificati numarul primei foi.");
+}
+
 int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus,
-                                  QString *imprimanta, const QString &indicatie, bool teanc)
+                                  QString *imprimanta, const QString &indicatie, bool teanc, TNumerotare *numerotare)
 {
     // The one prompt is reused: no result of an earlier showing may linger.
     setResult(0);
@@ -223,11 +274,24 @@ int TInsertPaperForm::AskForPaper(int pagina, bool &rotit, double &margineStanga
     }
     EtichetaImprimanta->setVisible(imprimanta != nullptr);
     ComboImprimanta->setVisible(imprimanta != nullptr);
+    m_foi = numerotare ? std::max(1, numerotare->Foi) : 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{EtichetaSerie, EditSerie, EtichetaNumar, EditNumar, TextFoi})
+        w->setVisible(numerotare != nullptr);
+    if (numerotare) {
+        EditSerie->setText(numerotare->Prima.Serie);
+        EditNumar->setText(numerotare->Prima.Numar);
+        ArataFoile();
+    }
     Pregateste();
     EditMargineStanga->setText(RealInText(margineStanga));
     EditMargineSus->setText(RealInText(margineSus));
 
+    // Nothing to propose (no sheet in the register yet): the number is what she types first.
+    if (numerotare && numerotare->Prima.Numar.isEmpty())
+        EditNumar->setFocus();
     const int rezultat = UI::Modal(this);
+    if (numerotare && rezultat == UI::RezultatOk)
+        numerotare->Prima = {EditSerie->text().trimmed(), EditNumar->text().trimmed()};
 
     TAllStuffReg *reg = TAllStuffReg::Curent();
     const bool bifat = CheckBoxOglinda->isChecked();
@@ -252,6 +316,13 @@ void TInsertPaperForm::OkClick()
     } catch (const EEroare &e) {
         UI::Eroare(e.Mesaj());
         return;
+    }
+    if (m_foi > 0) {
+        if (const QString motiv = MotivNumere(); !motiv.isEmpty()) {
+            UI::Eroare(motiv);
+            EditNumar->setFocus();
+            return;
+        }
     }
     // After a preparation the picture may have changed: the user looks at it again first.
     if (!ComboImprimanta->isHidden() && !Pregatita(ComboImprimanta->currentText())) {
@@ -282,7 +353,7 @@ bool Pregatita(const TAllStuffReg &citita)
 bool ImprimantaPregatita() { return Pregatita(TAllStuffReg(TAllStuffReg::DoarCitire)); }
 
 std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie,
-                                                    bool teanc)
+                                                    bool teanc, TNumerotare *numerotare)
 {
     // A PDF file named by the caller is the destination as it is; else a printer must be there.
     const bool fisier = !imprimanta.outputFileName().isEmpty();
@@ -314,7 +385,8 @@ std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprim
     }
     TAllStuffReg reg;
     TCalibrarePagina c = reg.Calibrare(pagina);
-    if (TInsertPaperForm::Instanta().AskForPaper(pagina, c.Rotit, c.Stanga, c.Sus, fisier ? nullptr : &aleasa, indicatie, teanc)
+    if (TInsertPaperForm::Instanta().AskForPaper(pagina, c.Rotit, c.Stanga, c.Sus, fisier ? nullptr : &aleasa, indicatie, teanc,
+                                                 numerotare)
         != UI::RezultatOk)
         return std::nullopt;
     (pagina == 1 ? reg.MargineStangaVerso : reg.MargineStangaFata) = c.Stanga;
@@ -339,15 +411,43 @@ QString TitluLucrare(int pagina)
                        : QStringLiteral("Diploma de examen national - fata");
 }
 
+bool IntreabaRetiparirea(const QString &text)
+{
+    return UI::Alege(text, {QStringLiteral("Tiparesc din nou"), QStringLiteral("Nu")}, 1) == 0;
+}
+
 void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm)
 {
     if (!AcceptaPaginaDeTiparit(pagina))
         return;
-    const std::optional<TCalibrarePagina> c = PregatesteTiparirea(pagina.Pagina, imprimanta);
+    const QString document = pagina.Document ? pagina.Document->Cod : QString();
+    // A student's page goes into the register (TLucrareTiparire::Inregistreaza), on a numbered sheet.
+    const bool inRegistru = DM && pagina.IdElev >= 0 && !document.isEmpty();
+    // A certificate page already out is printed again only when asked for: it uses a new blank sheet.
+    if (inRegistru) {
+        const QDateTime cand = UltimeleTiparite().value(pagina.IdElev).value(document).value(pagina.Pagina);
+        if (cand.isValid()
+            && !IntreabaRetiparirea(QStringLiteral("Pagina %1 a elevului %2 a fost deja tiparita la imprimanta, pe %3. "
+                                                   "Tiparirea din nou foloseste inca o foaie de formular. Tipariti "
+                                                   "pagina din nou?")
+                                        .arg(NumePagina(pagina.Pagina), NumeElev(pagina.IdElev),
+                                             cand.toString(QStringLiteral("dd/MM/yyyy hh:mm")))))
+            return;
+    }
+    // A front goes on a new numbered sheet; a back on its front's.
+    const bool numerotata = inRegistru && pagina.Pagina == 0;
+    TNumerotare numerotare{numerotata ? UrmatoareaFoaie(document) : TFoaie(), 1};
+    const std::optional<TCalibrarePagina> c =
+        PregatesteTiparirea(pagina.Pagina, imprimanta, {}, false, numerotata ? &numerotare : nullptr);
     if (!c)
         return;
     TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina.Pagina), neimprimabilMm);
+    if (numerotata)
+        lucrare.Numeroteaza(numerotare.Prima);
     lucrare.Tipareste(pagina, *c);
+    lucrare.Termina();
+    if (const QString esuate = MesajPaginiEsuate(lucrare.InchideRegistrul()); !esuate.isEmpty())
+        UI::Avertizare(esuate);
 }
 
 void TiparesteProbaAlba(const TPaginaUmpluta &pagina) { TiparesteProbaAlba(pagina, ImprimantaCurenta()); }

@@ -12,6 +12,13 @@ class QLineEdit;
 class QPrinter;
 struct TPaginaUmpluta;
 
+// The numbered blank sheets a run uses: the first one (proposed, then as typed) and how many.
+struct TNumerotare
+{
+    TFoaie Prima;
+    int Foi = 1;
+};
+
 // What the paper prompt's picture shows: the printer of the prepared feed type with the blank
 // certificate on it, the named side where the wizard's arrow was, turned by 180 degrees when
 // the page prints turned.
@@ -41,9 +48,11 @@ public:
     // Without it (a PDF file chosen by the caller) no printer is offered. indicatie, when given, is
     // shown in bold under the request (how the printed stack goes back in, that plain paper goes
     // in for a test); with teanc the picture shows a stack of sheets.
+    // numerotare, when given, asks the series and the number of the first blank sheet (proposed
+    // from it, written back on Ok); Ok refuses a number missing or already in the register.
     // Returns the dialog result (1 Ok, 2 Renunt).
     int AskForPaper(int pagina, bool &rotit, double &margineStanga, double &margineSus, QString *imprimanta = nullptr,
-                    const QString &indicatie = {}, bool teanc = false);
+                    const QString &indicatie = {}, bool teanc = false, TNumerotare *numerotare = nullptr);
 
     // The picture showing now.
     TImagineHartie ImagineAfisata() const { return m_imagine; }
@@ -60,6 +69,8 @@ public:
     QLineEdit *EditMargineSus;
     QCheckBox *CheckBoxOglinda;
     QLabel *TextOglinda;
+    QLabel *EtichetaSerie, *EtichetaNumar, *TextFoi;
+    QLineEdit *EditSerie, *EditNumar;
 
     static const QString NumeMargineStanga, NumeMargineSus;
 
@@ -76,7 +87,12 @@ private:
     bool CerePregatirea(const QString &imprimanta);
     void AlegeInLista(const QString &imprimanta);
 
+    // The sheets the numbers typed stand for, or why they cannot be used.
+    void ArataFoile();
+    QString MotivNumere() const;
+
     int m_pagina = 0;
+    int m_foi = 0;     // sheets to number; 0: no numbers asked
     TImagineHartie m_imagine;
     QString m_imprimantaAnterioara;
 };
@@ -90,8 +106,9 @@ bool ImprimantaPregatita();
 // set by the caller stays as it is). Returns the page's calibration, stored as the new one;
 // nothing when the run must not go on (the reason was shown).
 // indicatie and teanc: what the paper prompt adds (AskForPaper).
+// numerotare: the blank sheets' numbers are asked too (AskForPaper).
 std::optional<TCalibrarePagina> PregatesteTiparirea(int pagina, QPrinter &imprimanta, const QString &indicatie = {},
-                                                    bool teanc = false);
+                                                    bool teanc = false, TNumerotare *numerotare = nullptr);
 
 // The print job's title for a page, as the printer's queue shows it.
 QString TitluLucrare(int pagina);
@@ -105,7 +122,11 @@ inline const QString IndicatieHartieAlba =
     QStringLiteral("Pentru proba puneti o coala alba A4 in locul diplomei, asezata la fel. Tineti apoi foaia tiparita "
                    "peste o diploma goala, in fata unei lumini: fiecare valoare trebuie sa stea in casuta ei.");
 
-// "Tipareste" of a preview window for its page as it is filled.
+// The question before a certificate page is printed again, "Nu" the default: true to print.
+bool IntreabaRetiparirea(const QString &text);
+
+// "Tipareste" of a preview window for its page as it is filled. A page already printed is
+// printed again only when the user says so; a front asks for its sheet's number.
 void PrintPage(const TPaginaUmpluta &pagina);
 // The same on a printer chosen by the caller (a PDF printer in tests).
 void PrintPage(const TPaginaUmpluta &pagina, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm = {});

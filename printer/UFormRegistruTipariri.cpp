@@ -2,7 +2,10 @@
 #include "UFisierSalvat.h"
 #include "UAfisareErori.h"
 #include "UButonComanda.h"
+#include "UCampCnp.h"
 #include "UCentreazaForm.h"
+#include "UDm.h"
+#include "UEroare.h"
 #include "UHandlerFormular.h"
 #include "UPrompter.h"
 #include "URutineComune.h"
@@ -15,11 +18,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+QString Zi(const QDateTime &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
 QString NumeDocument(const QString &cod)
 {
     const THandlerFormularDePrintat *h = TListaHandlerFormularDePrintat::Instanta().DupaCod(cod);
@@ -45,7 +51,7 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormRegistruTipariri"));
     setWindowTitle(QStringLiteral("Registru tipariri"));
-    resize(900, 520);
+    resize(1040, 520);
 
     CheckDe = new QCheckBox(QStringLiteral("&De la:"), this);
     CheckDe->setObjectName(QStringLiteral("CheckDe"));
@@ -74,14 +80,16 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
     ListaTipariri->setRootIsDecorated(false);
     ListaTipariri->setHeaderLabels({QStringLiteral("Data si ora"), QStringLiteral("Elev"), QStringLiteral("Document"),
                                     QStringLiteral("Pagina"), QStringLiteral("Imprimanta sau fisier"),
-                                    QStringLiteral("Mod")});
+                                    QStringLiteral("Mod"), QStringLiteral("Foaia"), QStringLiteral("Stare")});
     // The whole date and time, seconds included, whatever the font.
     ListaTipariri->header()->resizeSection(
         ColData, ListaTipariri->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
-    ListaTipariri->header()->resizeSection(ColElev, 240);
-    ListaTipariri->header()->resizeSection(ColDocument, 220);
-    ListaTipariri->header()->resizeSection(ColPagina, 60);
-    ListaTipariri->header()->resizeSection(ColImprimanta, 160);
+    ListaTipariri->header()->resizeSection(ColElev, 190);
+    ListaTipariri->header()->resizeSection(ColDocument, 170);
+    ListaTipariri->header()->resizeSection(ColPagina, 55);
+    ListaTipariri->header()->resizeSection(ColImprimanta, 110);
+    ListaTipariri->header()->resizeSection(ColMod, 80);
+    ListaTipariri->header()->resizeSection(ColFoaie, 140);
     // A click on a header sorts by that column, first ascending; a second click turns it round.
     ListaTipariri->header()->setSectionsClickable(true);
     ListaTipariri->header()->setSortIndicatorShown(true);
@@ -96,6 +104,9 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     ButonExporta = ButonComanda(QStringLiteral("ButonExporta"), QStringLiteral("&Exporta..."), this);
     ButonExporta->setToolTip(QStringLiteral("Scrie randurile afisate intr-un registru Excel (.xlsx) sau un fisier .csv."));
+    ButonAnuleaza = ButonComanda(QStringLiteral("ButonAnuleaza"), QStringLiteral("&Anuleaza foaia..."), this);
+    ButonAnuleaza->setToolTip(QStringLiteral("Trece foaia paginii selectate ca anulata, cu motivul: pagina devine "
+                                             "netiparita, numarul foii ramane in registru."));
     ButonInchide = ButonComanda(QStringLiteral("ButonInchide"), QStringLiteral("&Inchide"), this);
 
     auto *filtre = new QHBoxLayout;
@@ -109,6 +120,7 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
     filtre->addWidget(ComboDocument, 1);
     auto *jos = new QHBoxLayout;
     jos->addWidget(LabelTotal, 1);
+    jos->addWidget(ButonAnuleaza);
     jos->addWidget(ButonExporta);
     jos->addWidget(ButonInchide);
     auto *l = new QVBoxLayout(this);
@@ -125,6 +137,7 @@ TFormRegistruTipariri::TFormRegistruTipariri(QWidget *parent) : QDialog(parent)
         connect(d, &QDateEdit::dateChanged, this, reincarca);
     connect(ComboDocument, &QComboBox::currentIndexChanged, this, reincarca);
     connect(ButonExporta, &QPushButton::clicked, this, &TFormRegistruTipariri::ButonExportaClick);
+    connect(ButonAnuleaza, &QPushButton::clicked, this, &TFormRegistruTipariri::ButonAnuleazaClick);
     connect(ButonInchide, &QPushButton::clicked, this, [this] { done(UI::RezultatOk); });
     CentreazaForm(this);
 }
@@ -145,18 +158,21 @@ void TFormRegistruTipariri::Reincarca()
     m_randuri = CitesteRegistrul(Filtru());
     ListaTipariri->clear();
     QList<QTreeWidgetItem *> randuri;
-    for (const TTiparire &t : m_randuri) {
+    for (int i = 0; i < m_randuri.size(); ++i) {
+        const TTiparire &t = m_randuri[i];
         auto *r = new TRandTiparire(QStringList{t.DataOra.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), t.NumeElev,
                                                 NumeDocument(t.Document), NumePagina(t.Pagina),
-                                                QDir::toNativeSeparators(t.Imprimanta), TextModTiparire(t.Mod)});
+                                                QDir::toNativeSeparators(t.Imprimanta), TextModTiparire(t.Mod),
+                                                t.Foaie.Goala() ? QString() : t.Foaie.Text(), TextStare(t)});
         r->setData(ColData, Qt::UserRole, t.DataOra);
+        r->setData(ColElev, Qt::UserRole, i);
         randuri << r;
     }
     ListaTipariri->addTopLevelItems(randuri);
     ListaTipariri->sortItems(m_coloana, m_ordine);
     int hartie = 0;
     for (const TTiparire &t : m_randuri)
-        hartie += t.Mod == TModTiparire::Imprimanta;
+        hartie += t.Valabila();
     LabelTotal->setText(QStringLiteral("%1 pagini, din care %2 tiparite la imprimanta").arg(m_randuri.size()).arg(hartie));
 }
 
@@ -176,6 +192,116 @@ QList<QStringList> TFormRegistruTipariri::Tabel() const
     return r;
 }
 
+QString TextStare(const TTiparire &t)
+{
+    if (t.Mod != TModTiparire::Imprimanta)
+        return t.Mod == TModTiparire::Pdf ? QStringLiteral("PDF") : QStringLiteral("Proba");
+    if (t.Stare == TStareTiparire::Anulata)
+        return QStringLiteral("Anulat: %1 (%2)").arg(t.MotivAnulare, Zi(t.DataAnulare));
+    return NumeStareTiparire(t.Stare);
+}
+
+const QStringList TFormRegistruTipariri::AntetExport{
+    QStringLiteral("Nr. crt."), QStringLiteral("Seria"),  QStringLiteral("Numarul"),    QStringLiteral("Elev"),
+    QStringLiteral("CNP"),      QStringLiteral("Document"), QStringLiteral("Pagina"), QStringLiteral("Data"),
+    QStringLiteral("Imprimanta"), QStringLiteral("Stare")};
+
+const TTiparire *TFormRegistruTipariri::Selectata() const
+{
+    const QTreeWidgetItem *r = ListaTipariri->currentItem();
+    if (!r || !r->isSelected())
+        return nullptr;
+    const int i = r->data(ColElev, Qt::UserRole).toInt();
+    return i >= 0 && i < m_randuri.size() ? &m_randuri[i] : nullptr;
+}
+
+QList<QVariantList> TFormRegistruTipariri::TabelExport() const
+{
+    // The CNP as the student has it now; a deleted student keeps the name printed, without one.
+    std::optional<TCampCnp> cnp;
+    try {
+        cnp = TCampCnp::DinProfil();
+    } catch (const EEroare &) {
+    }
+    QList<QVariantList> r;
+    for (int i = 0; i < ListaTipariri->topLevelItemCount(); ++i) {
+        const TTiparire &t = m_randuri.at(ListaTipariri->topLevelItem(i)->data(ColElev, Qt::UserRole).toInt());
+        const QString c = cnp && t.IdElev >= 0 ? DM->CitesteValoare(cnp->Formular, cnp->Pagina, cnp->Camp, t.IdElev, -1)
+                                               : QString();
+        r << QVariantList{i + 1,
+                          t.Foaie.Serie,
+                          t.Foaie.Numar,
+                          t.NumeElev,
+                          c,
+                          NumeDocument(t.Document),
+                          NumePagina(t.Pagina),
+                          t.DataOra,
+                          QDir::toNativeSeparators(t.Imprimanta),
+                          TextStare(t)};
+    }
+    return r;
+}
+
+void TFormRegistruTipariri::ButonAnuleazaClick()
+{
+    const TTiparire *t = Selectata();
+    if (!t) {
+        UI::Mesaj(QStringLiteral("Va rog selectati o linie!"));
+        return;
+    }
+    if (!t->Valabila()) {
+        UI::Mesaj(t->Mod != TModTiparire::Imprimanta
+                      ? QStringLiteral("Doar o foaie tiparita la imprimanta se poate anula.")
+                      : QStringLiteral("Foaia acestei pagini este deja %1.")
+                            .arg(t->Stare == TStareTiparire::Anulata ? QStringLiteral("anulata")
+                                                                      : QStringLiteral("trecuta ca netiparita (esuata)")));
+        return;
+    }
+    TAnulareFoaie dlg(*t, this);
+    if (UI::Modal(&dlg) != UI::RezultatOk)
+        return;
+    const int id = t->Id;
+    const QString motiv = dlg.EditMotiv->text().trimmed();
+    IncearcaSiArata([&] {
+        TScriitorRegistru().Anuleaza(id, motiv);
+        Reincarca();
+    });
+}
+
+TAnulareFoaie::TAnulareFoaie(const TTiparire &t, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AnulareFoaie"));
+    setWindowTitle(QStringLiteral("Anuleaza foaia"));
+    const QString foaie = t.Foaie.Goala() ? QStringLiteral("foaia fara numar") : QStringLiteral("foaia ") + t.Foaie.Text();
+    auto *text = new QLabel(QStringLiteral("Se anuleaza %1 a elevului %2 (%3, %4, tiparita la %5): paginile de pe ea devin "
+                                           "netiparite, iar numarul foii ramane in registru ca anulat.")
+                                .arg(foaie, t.NumeElev, NumeDocument(t.Document), NumePagina(t.Pagina),
+                                     t.DataOra.toString(QStringLiteral("dd/MM/yyyy hh:mm"))),
+                            this);
+    text->setWordWrap(true);
+    EditMotiv = new QLineEdit(this);
+    EditMotiv->setObjectName(QStringLiteral("EditMotiv"));
+    EditMotiv->setMaxLength(256);
+    auto *eticheta = new QLabel(QStringLiteral("&Motivul anularii:"), this);
+    eticheta->setBuddy(EditMotiv);
+    QPushButton *ok = nullptr;
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(text);
+    l->addWidget(eticheta);
+    l->addWidget(EditMotiv);
+    l->addLayout(RandOkRenunt(this, ok));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (EditMotiv->text().trimmed().isEmpty()) {
+            UI::Mesaj(QStringLiteral("Scrieti motivul anularii foii (de exemplu \"gresit la tiparire\")."));
+            EditMotiv->setFocus();
+            return;
+        }
+        done(UI::RezultatOk);
+    });
+    setMinimumWidth(480);
+    CentreazaForm(this);
+}
+
 void TFormRegistruTipariri::ButonExportaClick()
 {
     const QString fisier = UI::FisierDeSalvat(
@@ -184,9 +310,7 @@ void TFormRegistruTipariri::ButonExportaClick()
                          QStringLiteral("xlsx")));
     if (fisier.isEmpty())
         return;
-    QList<QStringList> t = Tabel();
-    const QStringList antet = t.takeFirst();
-    if (IncearcaSiArata([&] { ScrieTabel(fisier, QStringLiteral("Registru tipariri"), antet, t); }))
+    if (IncearcaSiArata([&] { ScrieTabel(fisier, QStringLiteral("Registru tipariri"), AntetExport, TabelExport()); }))
         AnuntaFisierSalvat(QStringLiteral("Registrul tiparirilor"), fisier);
 }
 

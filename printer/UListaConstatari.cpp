@@ -13,7 +13,7 @@
 
 TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, const QHash<int, QString> &nume,
                                    QWidget *parent, bool pdf)
-    : QDialog(parent)
+    : QDialog(parent), m_pdf(pdf)
 {
     setObjectName(QStringLiteral("ListaConstatari"));
     setWindowTitle(QStringLiteral("Verificarea paginilor"));
@@ -38,6 +38,11 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
         auto *elev = new QTreeWidgetItem(Lista, {nume.value(v.IdElev), refuzat ? QStringLiteral("nu ") + seTipareste
                                                                                : seTipareste});
         elev->setToolTip(0, nume.value(v.IdElev));
+        if (!refuzat) {
+            elev->setData(0, Qt::UserRole, v.IdElev);
+            elev->setFlags(elev->flags() | Qt::ItemIsUserCheckable);
+            elev->setCheckState(0, Qt::Checked);
+        }
         elev->setForeground(1, TMarcajVerificare::Culoare(refuzat ? TConstatare::Eroare : TConstatare::Avertisment));
         for (const TConstatare::TGravitate g : {TConstatare::Eroare, TConstatare::Avertisment})
             for (const QString &linie : v.Linii(g)) {
@@ -47,29 +52,53 @@ TListaConstatari::TListaConstatari(const QList<TVerificareElev> &verificari, con
             }
     }
     Lista->expandAll();
+    m_total = int(verificari.size());
+    m_refuzati = refuzati;
+    m_cuAvertismente = cuAvertismente;
     LabelRezumat = new QLabel(this);
     LabelRezumat->setObjectName(QStringLiteral("LabelRezumat"));
     LabelRezumat->setWordWrap(true);
-    QString rezumat = QStringLiteral("Din %1 elevi: %2 nu se pot tipari (erori), %3 au avertismente.")
-                          .arg(verificari.size())
-                          .arg(refuzati)
-                          .arg(cuAvertismente);
-    if (pdf)
-        rezumat += m_deTiparit > 0 ? QStringLiteral(" Salvez in PDF paginile celorlalti %1 elevi?").arg(m_deTiparit)
-                                   : QStringLiteral(" Nu ramane nicio pagina de salvat.");
-    else
-        rezumat += m_deTiparit > 0 ? QStringLiteral(" Tiparesc paginile celorlalti %1 elevi?").arg(m_deTiparit)
-                                   : QStringLiteral(" Nu ramane nicio pagina de tiparit.");
-    LabelRezumat->setText(rezumat);
 
     auto *l = new QVBoxLayout(this);
     l->addWidget(LabelRezumat);
     l->addWidget(Lista, 1);
     l->addLayout(RandOkRenunt(this, ButonOk));
     ButonOk->setText(pdf ? QStringLiteral("Salvez") : QStringLiteral("Tiparesc"));
-    ButonOk->setVisible(m_deTiparit > 0);
+    ArataRezumat();
+    connect(Lista, &QTreeWidget::itemChanged, this, [this] { ArataRezumat(); });
     connect(ButonOk, &QPushButton::clicked, this, [this] { done(UI::RezultatOk); });
     CentreazaForm(this);
+}
+
+void TListaConstatari::ArataRezumat()
+{
+    const int deTiparit = DeTiparit(), lasati = int(Lasati().size());
+    QString rezumat = QStringLiteral("Din %1 elevi: %2 nu se pot tipari (erori), %3 au avertismente.")
+                          .arg(m_total)
+                          .arg(m_refuzati)
+                          .arg(m_cuAvertismente);
+    if (lasati > 0)
+        rezumat += QStringLiteral(" %1 %2 de dvs.").arg(lasati).arg(lasati == 1 ? QStringLiteral("elev este lasat deoparte")
+                                                                                : QStringLiteral("elevi sunt lasati deoparte"));
+    if (m_pdf)
+        rezumat += deTiparit > 0 ? QStringLiteral(" Salvez in PDF paginile celorlalti %1 elevi?").arg(deTiparit)
+                                 : QStringLiteral(" Nu ramane nicio pagina de salvat.");
+    else
+        rezumat += deTiparit > 0 ? QStringLiteral(" Tiparesc paginile celorlalti %1 elevi?").arg(deTiparit)
+                                 : QStringLiteral(" Nu ramane nicio pagina de tiparit.");
+    LabelRezumat->setText(rezumat);
+    ButonOk->setVisible(deTiparit > 0);
+}
+
+QList<int> TListaConstatari::Lasati() const
+{
+    QList<int> r;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *elev = Lista->topLevelItem(i);
+        if (elev->data(0, Qt::CheckStateRole).isValid() && elev->checkState(0) == Qt::Unchecked)
+            r << elev->data(0, Qt::UserRole).toInt();
+    }
+    return r;
 }
 
 QStringList TListaConstatari::Linii() const

@@ -50,14 +50,69 @@ void TLucrareTiparire::Incepe(QPagedPaintDevice &dispozitiv, const QString &nume
         throw EEroare(QStringLiteral("Nu pot porni tiparirea pe imprimanta %1").arg(nume));
 }
 
-TLucrareTiparire::~TLucrareTiparire() { Termina(); }
+namespace {
+bool SfarsitObisnuit(QPainter &p) { return p.end(); }
+TSfarsitLucrare g_sfarsit = SfarsitObisnuit;
+} // namespace
 
-void TLucrareTiparire::Termina()
+TSfarsitLucrare SeteazaSfarsitLucrare(TSfarsitLucrare sfarsit)
+{
+    return std::exchange(g_sfarsit, sfarsit ? sfarsit : SfarsitObisnuit);
+}
+
+TLucrareTiparire::~TLucrareTiparire()
+{
+    Termina();
+    // Pages that did not come out are never left counted as printed, whatever ended the job.
+    try {
+        InchideRegistrul();
+    } catch (...) {
+    }
+}
+
+bool TLucrareTiparire::Termina()
 {
     if (m_pagini == 0 && m_imprimanta && m_painter.isActive())
         m_imprimanta->abort();
-    if (m_painter.isActive())
-        m_painter.end();
+    if (m_painter.isActive()) {
+        const bool primita = m_imprimanta ? g_sfarsit(m_painter) : m_painter.end();
+        if (m_imprimanta && (!primita || m_imprimanta->printerState() == QPrinter::Error))
+            m_refuzata = true;
+    }
+    return !m_refuzata;
+}
+
+QList<TTiparire> TLucrareTiparire::InchideRegistrul()
+{
+    QList<TTiparire> esuate = m_refuzata ? m_trimise : m_trimise.mid(m_desenate);
+    m_trimise.clear();
+    m_desenate = 0;
+    if (esuate.isEmpty())
+        return esuate;
+    QList<int> id;
+    for (TTiparire &t : esuate) {
+        id << t.Id;
+        t.Stare = TStareTiparire::Esuata;
+    }
+    m_registru->MarcheazaEsuate(id);
+    return esuate;
+}
+
+QString MesajPaginiEsuate(const QList<TTiparire> &esuate)
+{
+    if (esuate.isEmpty())
+        return {};
+    QStringList linii;
+    for (const TTiparire &t : esuate)
+        linii << QStringLiteral("- %1, %2%3").arg(t.NumeElev, NumePagina(t.Pagina),
+                                                 t.Foaie.Goala() ? QString() : QStringLiteral(", foaia ") + t.Foaie.Text());
+    const bool una = esuate.size() == 1;
+    return QStringLiteral("Imprimanta nu a primit %1, asa ca %2 in registru. Verificati in tava imprimantei %3: o foaie "
+                          "iesita totusi nu se mai foloseste, iar %4 din nou cu \"Doar paginile netiparite\".\n%5")
+        .arg(una ? QStringLiteral("pagina") : QStringLiteral("cele %1 pagini").arg(esuate.size()),
+             una ? QStringLiteral("ea nu este trecuta ca tiparita") : QStringLiteral("ele nu sunt trecute ca tiparite"),
+             una ? QStringLiteral("foaia ei") : QStringLiteral("foile lor"),
+             una ? QStringLiteral("pagina se tipareste") : QStringLiteral("paginile se tiparesc"), linii.join(QLatin1Char('\n')));
 }
 
 TContextImprimanta &TLucrareTiparire::PaginaNoua()
@@ -93,6 +148,9 @@ void TLucrareTiparire::Deseneaza(const TPaginaUmpluta &pagina, const TCalibrareP
     o.Asezare = {calibrare.Stanga, calibrare.Sus, calibrare.Rotit && !proba, true};
     o.Fundal = proba;
     Deseneaza(pagina, o);
+    // Registered pages are drawn in the order they were registered.
+    if (!proba && m_imprimanta)
+        ++m_desenate;
 }
 
 void TLucrareTiparire::TiparesteProbaAlba(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare)
@@ -123,10 +181,17 @@ void TLucrareTiparire::Inregistreaza(const TPaginaUmpluta &pagina, TModTiparire 
         return;
     }
     t.NumeElev = NumeElev(pagina.IdElev);
+    if (mod == TModTiparire::Imprimanta && m_foaie)
+        t.Foaie = *m_foaie;
     // Committed now, in a transaction of its own: the page is in the register whatever follows.
     if (!m_registru)
         m_registru = std::make_unique<TScriitorRegistru>();
-    m_registru->Inregistreaza({t});
+    const QList<TTiparire> scrise = m_registru->Inregistreaza({t});
+    if (mod != TModTiparire::Imprimanta || scrise.isEmpty())
+        return;
+    m_trimise << scrise.first();
+    if (m_foaie)
+        m_foaie = m_foaie->Urmatoarea();
 }
 
 void TiparesteLucrare(QPrinter &imprimanta, bool portrait, const QString &titlu,

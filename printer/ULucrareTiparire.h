@@ -57,8 +57,15 @@ public:
     // outline of the form's boxes and of every area.
     void TiparesteProbaAlba(const TPaginaUmpluta &pagina, const TCalibrarePagina &calibrare);
     int Pagini() const { return m_pagini; }
-    // Ends the job now (a PDF's file is then complete).
-    void Termina();
+    // Ends the job now (a PDF's file is then complete). False when a printer did not take it.
+    bool Termina();
+    // The blank sheets of the job's certificate pages are numbered from this one on, one per
+    // page; without it a back goes on its front's sheet (TScriitorRegistru).
+    void Numeroteaza(const TFoaie &prima) { m_foaie = prima; }
+    // After Termina, on the register's thread: the pages registered that did not reach the
+    // printer (a job the printer refused: all of them; a page not drawn) are marked failed in the
+    // register and returned. Called again it returns nothing.
+    QList<TTiparire> InchideRegistrul();
     // The PDF's pages not yet registered, taken away (to be registered by the window's thread).
     QList<TTiparire> IaPaginile() { return std::exchange(m_amanate, {}); }
     // Pages of a PDF, named and registered.
@@ -76,7 +83,19 @@ private:
     QString m_destinatie;                  // the printer or the file, as the register names it
     QList<TTiparire> m_amanate;            // a PDF's pages until the file is saved
     std::unique_ptr<TScriitorRegistru> m_registru;
+    std::optional<TFoaie> m_foaie;         // the next sheet's number
+    QList<TTiparire> m_trimise;            // a printer's pages registered, in order, with their ids
+    int m_desenate = 0;                    // of them, drawn
+    bool m_refuzata = false;               // the printer did not take the job
 };
+
+// The printer's end of a job: QPainter::end, replaced in tests by a printer that refuses the job.
+using TSfarsitLucrare = bool (*)(QPainter &);
+TSfarsitLucrare SeteazaSfarsitLucrare(TSfarsitLucrare sfarsit);
+
+// What to tell the user of pages the printer did not take (InchideRegistrul): which sheets to
+// look for in the printer's tray. Empty when there are none.
+QString MesajPaginiEsuate(const QList<TTiparire> &esuate);
 
 // One print job of one page.
 void TiparesteLucrare(QPrinter &imprimanta, bool portrait, const QString &titlu,

@@ -17,6 +17,8 @@
 #include "UListaElevi.h"
 #include "UPrompter.h"
 #include "UVerificareTiparire.h"
+#include "URegistruTipariri.h"
+#include <QCheckBox>
 
 #include <QComboBox>
 #include <QDate>
@@ -39,7 +41,8 @@ namespace {
 const QString CheieAlegere = QStringLiteral("TiparireLot");
 } // namespace
 
-TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(lista), m_lista(lista)
+TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf, const QList<int> &id)
+    : QDialog(lista), m_lista(lista), m_id(id)
 {
     setObjectName(QStringLiteral("AlegereLot"));
     setWindowTitle(pdf ? QStringLiteral("Salveaza PDF pentru elevii selectati")
@@ -71,6 +74,13 @@ TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(list
         lf->addWidget(RadioTiparire);
         lf->addWidget(RadioProba);
         l->addWidget(fel);
+    } else {
+        CheckDoarNetiparite = new QCheckBox(QStringLiteral("Doar paginile &netiparite"), this);
+        CheckDoarNetiparite->setObjectName(QStringLiteral("CheckDoarNetiparite"));
+        CheckDoarNetiparite->setToolTip(QStringLiteral("Tipareste doar paginile pe care registrul tiparirilor nu le are "
+                                                       "inca; versoul, doar elevilor cu fata tiparita."));
+        l->addWidget(CheckDoarNetiparite);
+        connect(ComboPagina, &QComboBox::currentIndexChanged, this, &TAlegereLot::PaginaAleasa);
     }
     l->addLayout(RandOkRenunt(this, ok));
 
@@ -100,8 +110,29 @@ TAlegereLot::TAlegereLot(TListaElevi *lista, int elevi, bool pdf) : QDialog(list
     const int pagina = ComboPagina->findText(s->value(QStringLiteral("Pagina")).toString());
     if (pagina >= 0)
         ComboPagina->setCurrentIndex(pagina);
+    PaginaAleasa();
     CentreazaForm(this);
 }
+
+void TAlegereLot::PaginaAleasa()
+{
+    if (!CheckDoarNetiparite || !DM)
+        return;
+    bool tiparite = false;
+    IncearcaSiArata([&] {
+        const std::shared_ptr<const TDocumentFormular> d = Document();
+        if (!d)
+            return;
+        const TUltimeleTiparite ultimele = UltimeleTiparite();
+        for (int id : m_id)
+            for (int p : Pagini())
+                tiparite = tiparite || ultimele.value(id).value(d->Cod).contains(p);
+    });
+    CheckDoarNetiparite->setChecked(tiparite);
+    CheckDoarNetiparite->setEnabled(tiparite);
+}
+
+bool TAlegereLot::DoarNetiparite() const { return CheckDoarNetiparite && CheckDoarNetiparite->isChecked(); }
 
 std::shared_ptr<const TDocumentFormular> TAlegereLot::Document() const
 {
@@ -194,7 +225,12 @@ std::optional<QList<int>> EleviDeTiparit(TListaElevi *lista, const std::shared_p
     }
     if (constatari) {
         TListaConstatari dlg(*verificari, nume, lista, pdf);
-        if (UI::Modal(&dlg) != UI::RezultatOk || deTiparit.isEmpty())
+        if (UI::Modal(&dlg) != UI::RezultatOk)
+            return std::nullopt;
+        // Students with warnings the user left out.
+        for (int id : dlg.Lasati())
+            deTiparit.removeAll(id);
+        if (deTiparit.isEmpty())
             return std::nullopt;
     }
     return deTiparit;
@@ -209,6 +245,7 @@ struct TLotAles
     QList<int> Pagini;
     QList<int> DeTiparit;
     bool Proba = false;
+    bool DoarNetiparite = false;
 };
 
 std::optional<TLotAles> AlegeLotul(TListaElevi *lista, bool pdf)
@@ -222,9 +259,13 @@ std::optional<TLotAles> AlegeLotul(TListaElevi *lista, bool pdf)
     // Said before the choices and the check, not after them.
     if (!pdf && !ImprimantaPregatita())
         return std::nullopt;
-    TAlegereLot alegere(lista, int(lot.Elevi.size()), pdf);
+    QList<int> id;
+    for (const TLinieElev &e : lot.Elevi)
+        id << e.IdElev;
+    TAlegereLot alegere(lista, int(lot.Elevi.size()), pdf, id);
     if (UI::Modal(&alegere) != UI::RezultatOk)
         return std::nullopt;
+    lot.DoarNetiparite = alegere.DoarNetiparite();
     lot.Document = alegere.Document();
     lot.Pagini = alegere.Pagini();
     lot.Proba = alegere.Proba();
@@ -271,7 +312,8 @@ void ArataEsecurile(const TListaLiniiElevi &elevi, const QList<TEsecElev> &esecu
 TRezultatTiparire TiparesteOPagina(TListaElevi *lista, const std::shared_ptr<const TDocumentFormular> &document,
                                    int pagina, const TCalibrarePagina &c,
                                    const QList<int> &elevi, QPrinter &imprimanta,
-                                   const std::optional<QMarginsF> &neimprimabilMm, bool peTeanc)
+                                   const std::optional<QMarginsF> &neimprimabilMm, bool peTeanc,
+                                   const std::optional<TFoaie> &prima, QList<TTiparire> &esuate)
 {
     const int total = int(elevi.size());
     const QString ce = document->Pagini.at(pagina).Titlu;
@@ -292,8 +334,11 @@ TRezultatTiparire TiparesteOPagina(TListaElevi *lista, const std::shared_ptr<con
     {
         // Drawn off the window's thread, which keeps answering and reads the next students meanwhile.
         TLucrareTiparire lucrare(imprimanta, false, TitluLucrare(pagina), neimprimabilMm);
+        if (prima)
+            lucrare.Numeroteaza(*prima);
         r = TTiparireInFundal(document, {{pagina, c}}, elevi, {false, false, peTeanc})
                 .Ruleaza(lucrare, [&](bool) { lucrare.Termina(); }, arata);
+        esuate = lucrare.InchideRegistrul();
     }
     progres.close();
     return r;
@@ -301,6 +346,43 @@ TRezultatTiparire TiparesteOPagina(TListaElevi *lista, const std::shared_ptr<con
 } // namespace
 
 void TiparesteSelectati(TListaElevi *lista) { TiparesteSelectati(lista, ImprimantaCurenta()); }
+
+namespace {
+// The students of lista (in its order) that have page `pagina` of the document printed, or not.
+QList<int> CuPagina(const QList<int> &elevi, const QString &document, int pagina, bool tiparita)
+{
+    const TUltimeleTiparite t = UltimeleTiparite();
+    QList<int> r;
+    for (int id : elevi)
+        if (t.value(id).value(document).contains(pagina) == tiparita)
+            r << id;
+    return r;
+}
+
+// With "Doar paginile netiparite" unticked: pages already out are printed again only when the
+// user says so, told how many sheets that takes. False when nothing must print.
+bool RetiparireAcceptata(const QList<int> &elevi, const TDocumentFormular &document, const QList<int> &pagini)
+{
+    const TUltimeleTiparite t = UltimeleTiparite();
+    int tiparite = 0;
+    for (int id : elevi)
+        tiparite += std::any_of(pagini.begin(), pagini.end(),
+                                [&](int p) { return t.value(id).value(document.Cod).contains(p); });
+    if (tiparite == 0)
+        return true;
+    QStringList nume;
+    for (int p : pagini)
+        nume << document.Pagini.value(p).Titlu;
+    return IntreabaRetiparirea(
+        QStringLiteral("%1 din cei %2 elevi au deja tiparit(e) %3 la imprimanta. Tiparirea lor din nou foloseste inca "
+                       "%4 de formular, in afara celor pentru paginile netiparite. Tipariti din nou si paginile "
+                       "tiparite?")
+            .arg(tiparite)
+            .arg(elevi.size())
+            .arg(nume.join(QStringLiteral(" si ")),
+                 tiparite == 1 ? QStringLiteral("o foaie") : QStringLiteral("%1 foi").arg(tiparite)));
+}
+} // namespace
 
 void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::optional<QMarginsF> &neimprimabilMm)
 {
@@ -310,25 +392,59 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     const TListaLiniiElevi &elevi = lot->Elevi;
     const std::shared_ptr<const TDocumentFormular> &document = lot->Document;
     const QList<int> &pagini = lot->Pagini;
-    QList<int> elevii = lot->DeTiparit;
+    const bool doarNetiparite = lot->DoarNetiparite;
+    if (!doarNetiparite && !RetiparireAcceptata(lot->DeTiparit, *document, pagini))
+        return;
+    // The students each page prints for: every one, or those the register lacks the page of; the
+    // backs only on sheets whose front is out.
+    const auto deTiparit = [&](int k, const QList<int> &tiparitePrecedent) {
+        if (k == 0)
+            return doarNetiparite ? CuPagina(lot->DeTiparit, document->Cod, pagini[0], false) : lot->DeTiparit;
+        if (!doarNetiparite)
+            return tiparitePrecedent;
+        return CuPagina(CuPagina(lot->DeTiparit, document->Cod, pagini[k - 1], true), document->Cod, pagini[k], false);
+    };
+    QList<int> elevii = deTiparit(0, {});
+    if (doarNetiparite && elevii.isEmpty() && (pagini.size() == 1 || deTiparit(1, {}).isEmpty())) {
+        UI::Mesaj(QStringLiteral("Paginile alese sunt deja tiparite pentru toti elevii selectati; nu s-a tiparit nimic. "
+                                 "Ca sa le tipariti din nou, debifati \"Doar paginile netiparite\"."));
+        return;
+    }
     int tiparitePagini = 0;
     QStringList refuzati;
     for (int k = 0; k < pagini.size(); ++k) {
         const int pagina = pagini[k];
+        if (k > 0)
+            elevii = deTiparit(k, elevii);
+        if (elevii.isEmpty())
+            continue;
         const int total = int(elevii.size());
         // The backs go on the sheets whose fronts came out, in the same order.
         const QString teanc = k == 0 ? QString()
                                      : TextTeanc(total, NumeDin(elevi, elevii.first()), NumeDin(elevi, elevii.last()));
-        const std::optional<TCalibrarePagina> calibrare = PregatesteTiparirea(pagina, imprimanta, teanc, k > 0);
+        // A new sheet for every student: its number is asked; a back goes on its front's sheet.
+        std::optional<TNumerotare> numerotare;
+        if (k == 0 && pagina == 0)
+            numerotare = TNumerotare{UrmatoareaFoaie(document->Cod), total};
+        const std::optional<TCalibrarePagina> calibrare =
+            PregatesteTiparirea(pagina, imprimanta, teanc, k > 0, numerotare ? &*numerotare : nullptr);
         if (!calibrare) {
             if (k > 0)
                 UI::Mesaj(QStringLiteral("Versoul nu a fost tiparit. Fetele tiparite sunt trecute in registrul "
-                                         "tiparirilor; filtrul \"Netiparite\" arata elevii carora le lipseste versoul."));
+                                         "tiparirilor; \"Doar paginile netiparite\" tipareste data viitoare doar "
+                                         "versourile care lipsesc."));
             return;
         }
-        const TRezultatTiparire r = TiparesteOPagina(lista, document, pagina, *calibrare, elevii, imprimanta,
-                                                     neimprimabilMm, k > 0);
+        QList<TTiparire> esuate;
+        const TRezultatTiparire r =
+            TiparesteOPagina(lista, document, pagina, *calibrare, elevii, imprimanta, neimprimabilMm, k > 0,
+                             numerotare ? std::optional<TFoaie>(numerotare->Prima) : std::nullopt, esuate);
         ArataEsecurile(elevi, r.Esecuri, total);
+        if (!esuate.isEmpty()) {
+            // What did not reach the printer has no sheet to print a back on: the run ends here.
+            UI::Avertizare(MesajPaginiEsuate(esuate));
+            return;
+        }
         tiparitePagini += r.Pagini;
         for (const TEsecElev &e : r.Esecuri)
             refuzati << NumeDin(elevi, e.IdElev);
@@ -346,18 +462,18 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
         if (r.Oprit) {
             const QString oprit = QStringLiteral("Tiparirea a fost oprita dupa %1 din %2 elevi (%3).")
                                       .arg(r.Elevi).arg(total).arg(ce);
-            const bool maiSunt = k + 1 < pagini.size() && !tiparite.isEmpty();
-            if (!maiSunt) {
+            const int urmatori = k + 1 < pagini.size() ? int(deTiparit(k + 1, tiparite).size()) : 0;
+            if (urmatori == 0) {
                 UI::Mesaj(oprit);
                 return;
             }
             // The fronts already out still want their backs.
             if (!UI::Confirma(oprit + QStringLiteral("\nTipariti versoul pentru cei %1 elevi ale caror fete s-au "
-                                                     "tiparit?").arg(tiparite.size())))
+                                                     "tiparit?").arg(urmatori)))
                 return;
         }
         elevii = tiparite;
-        if (elevii.isEmpty())
+        if (elevii.isEmpty() && !doarNetiparite)
             return;
     }
     UI::Mesaj(QStringLiteral("Tiparirea s-a incheiat. ") + RezumatLot(tiparitePagini, refuzati, {}, true));

@@ -3,6 +3,8 @@
 #include "TPozitiePdf.h"
 #include "TPrompterScriptat.h"
 #include "TRulareProgram.h"
+#include "FormularDePrintat.h"
+#include "QFormularTextArea.h"
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
 #include "UCatalogDocumente.h"
@@ -162,6 +164,24 @@ private Q_SLOTS:
                                                              QString::fromLatin1(camp));
             QVERIFY2(linie.Exista && linie.TipDeDate == QLatin1String("TEXT"), camp);
         }
+    }
+
+    // Its preview shows the form's own picture (a PNG named without a folder) under the texts.
+    void previzualizare()
+    {
+        InregistreazaDocumentele();
+        TCitireInBloc bloc(*DM, TCitireInBloc::UnElev);
+        const std::unique_ptr<TTemplate> fereastra = Previzualizare(QStringLiteral("adeverinta"));
+        TTemplate &w = *fereastra;
+        w.Umple(1);
+        QCOMPARE(m_p->Erori, QStringList());
+        const QImage fundal = w.Macheta.Pagini[0].Suprafata->BkImage().Imagine;
+        QCOMPARE(fundal.size(), QSize(420, 296));
+        QCOMPARE(fundal.pixelColor(60, 120), QColor(Qt::black));
+        // The row of CNP boxes is one area as wide as its 13 boxes.
+        const TFormularTextArea *cnp = w.Macheta.Pagini[0].Suprafata->findChild<TFormularTextArea *>(QStringLiteral("Cnp"));
+        QVERIFY(cnp);
+        QCOMPARE(cnp->_Width(), 4.0 + 12 * 5);
     }
 
     // A year the form's "20" cannot stand before, or nothing but the "20": errors.

@@ -3,6 +3,7 @@
 #include "QFormularTextArea.h"
 #include "TBazaTest.h"
 #include "TCititorPdf.h"
+#include "TFoaieNumerotata.h"
 #include "TPrompterScriptat.h"
 #include "TRulareProgram.h"
 #include "TemplateForm.h"
@@ -79,7 +80,11 @@ const QList<TCaz> &Cazuri()
 int IdCaz(int i) { return i + 2; }
 QString NumeElev(int id) { return QStringLiteral("Elev-%1-").arg(id); }
 
-void Apasa(QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton); }
+void Apasa(QDialog *d)
+{
+    ScrieNumarulFoii(d);
+    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton);
+}
 
 void AdaugaCazuri()
 {
@@ -331,6 +336,8 @@ private Q_SLOTS:
         QFETCH(int, caz);
         const TCaz &c = Cazuri()[caz];
         const int id = IdCaz(caz);
+        // Every case prints the first student anew, not as a reprint of an earlier case's page.
+        m_b->Executa({QStringLiteral("delete from TIPARIRI")});
         TPrompterScriptat p;
         TListaElevi l;
         l.Reincarca();

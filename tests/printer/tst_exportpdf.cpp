@@ -5,11 +5,14 @@
 #include "QFormularTextArea.h"
 #include "TBazaTest.h"
 #include "TCititorPdf.h"
+#include "TFoaieNumerotata.h"
 #include "TPozitiePdf.h"
 #include "TPrompterScriptat.h"
 #include "TemplateForm.h"
 #include "UAllStuffReg.h"
 #include "UExportPdf.h"
+#include "ULucrareTiparire.h"
+#include "URegistruTipariri.h"
 #include "UInstalareTiparire.h"
 #include "UListaConstatari.h"
 #include "UListaElevi.h"
@@ -17,6 +20,7 @@
 #include "UTiparireLot.h"
 #include "UHandlerFormular.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -68,7 +72,32 @@ double Linie(const QImage &img, double dpi, bool verticala, double asteptat, dou
     return gasite ? suma / gasite / px : -1;
 }
 
-void Apasa(QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton); }
+void Apasa(QDialog *d)
+{
+    ScrieNumarulFoii(d);
+    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ButonOk")), Qt::LeftButton);
+}
+
+// The pages on a printer that count as printed: "student/page/sheet number", by student and page.
+QStringList Tiparite(TBazaTest &b)
+{
+    QStringList r;
+    for (const QVariant &v : b.Coloana(QStringLiteral("select ID_ELEVI || '/' || PAGINA || '/' || coalesce(NUMAR_FOAIE, '-') "
+                                                        "from TIPARIRI where MOD_TIPARIRE = 'imprimanta' and STARE is null "
+                                                        "order by ID_ELEVI, PAGINA, ID_TIPARIRE")))
+        r << v.toString();
+    return r;
+}
+
+// A printer that refuses every job at its end, for the length of a test.
+struct TImprimantaRefuza
+{
+    TSfarsitLucrare Vechi = SeteazaSfarsitLucrare([](QPainter &p) {
+        p.end();
+        return false;
+    });
+    ~TImprimantaRefuza() { SeteazaSfarsitLucrare(Vechi); }
+};
 
 // The share of a rendered page that is not white.
 double Acoperire(const QString &pdf)
@@ -107,6 +136,65 @@ class TstExportPdf : public QObject
         }
         m_b->Executa(sql);
     }
+
+    // One class print of every student in the list: the document's pages chosen by name, whether
+    // "Doar paginile netiparite" was offered ticked noted in doarNetiparite (debifeaza unticks it),
+    // the findings accepted, then each paper prompt answered in turn: 'o' Ok, 'r' Renunt, 's' Ok
+    // and "Renunt" in the progress after the first student. Each job goes to a PDF file of its own.
+    // The stack advice shown at each prompt (empty for fronts) goes to indicatii.
+    void Lot(TListaElevi &l, TPrompterScriptat &p, const QString &pagini, const QString &raspunsuri,
+             bool *doarNetiparite = nullptr, bool debifeaza = false, QStringList *indicatii = nullptr,
+             QStringList *numere = nullptr)
+    {
+        l.VT->selectAll();
+        p.Dialoguri << [=](QDialog *d) {
+            auto *a = qobject_cast<TAlegereLot *>(d);
+            if (!a)
+                return 0;
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(a->ComboPagina->findText(pagini));
+            if (doarNetiparite)
+                *doarNetiparite = a->CheckDoarNetiparite->isChecked() && a->CheckDoarNetiparite->isEnabled();
+            if (debifeaza)
+                a->CheckDoarNetiparite->setChecked(false);
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << [](QDialog *d) {   // the findings: every page lacks its school
+            Apasa(d);
+            return d->result();
+        };
+        for (const QChar r : raspunsuri)
+            p.Dialoguri << [this, &l, r, indicatii, numere](QDialog *d) {
+                auto *f = qobject_cast<TInsertPaperForm *>(d);
+                if (!f)
+                    return 0;
+                if (indicatii)
+                    *indicatii << (f->TextIndicatie->isHidden() ? QString() : f->TextIndicatie->text());
+                if (numere)
+                    *numere << (f->EditNumar->isHidden() ? QStringLiteral("-") : f->EditNumar->text());
+                ImprimantaCurenta().setOutputFileName(
+                    m_b->Director().Cale(QStringLiteral("lucrare%1.pdf").arg(++m_lucrari)));
+                if (r == QLatin1Char('r'))
+                    return int(UI::RezultatRenunt);
+                if (r == QLatin1Char('s'))
+                    QTimer::singleShot(0, &l, [&l] {
+                        auto *progres = l.findChild<QProgressDialog *>(QStringLiteral("ProgresTiparire"));
+                        QVERIFY(progres);
+                        QTest::mouseClick(progres->findChild<QPushButton *>(), Qt::LeftButton);
+                    });
+                Apasa(d);
+                return d->result();
+            };
+        // A PDF printer: each prompt names the next job's file.
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(m_b->Director().Cale(QStringLiteral("lucrare.pdf")));
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        pr.setOutputFileName(QString());
+        QVERIFY2(p.Dialoguri.isEmpty(), qPrintable((p.DialoguriDeschise + p.Mesaje + p.Erori + p.Avertizari).join(QLatin1Char('|'))));
+    }
+    int m_lucrari = 0;
 
 private Q_SLOTS:
     void initTestCase()
@@ -445,6 +533,268 @@ private Q_SLOTS:
         QVERIFY(l.Linii[0].Coloane[TListaElevi::PrimaColoanaDocument].contains(QStringLiteral("lipseste Verso"))
                 == (versouri == 0));
         QVERIFY(l.Linii[4].Coloane[TListaElevi::PrimaColoanaDocument].isEmpty() == (fete < 5));
+    }
+
+    // A class printed front and back and interrupted, then printed again as it is offered
+    // ("Doar paginile netiparite" ticked): every page of every student printed exactly once, each
+    // back on its front's numbered sheet, the sheets numbered on from the first run's.
+    void reluare_data()
+    {
+        QTest::addColumn<QString>("prima");       // the first run's answers at the paper prompts
+        QTest::addColumn<bool>("versoDupaOprire");
+        QTest::addColumn<QString>("aDoua");
+        QTest::addColumn<QStringList>("numereAfisate");   // the sheet numbers the second run's prompts propose
+        QTest::addColumn<int>("primulVerso");             // the student whose sheet tops the stack of fronts
+        QTest::newRow("Renunt la teanc") << "or" << false << "o" << QStringList{"-"} << 1;
+        QTest::newRow("Renunt la versouri") << "os" << false << "o" << QStringList{"-"} << 2;
+        QTest::newRow("Nu la versouri") << "s" << false << "oo" << QStringList{"2", "-"} << 1;
+    }
+    void reluare()
+    {
+        QFETCH(QString, prima);
+        QFETCH(bool, versoDupaOprire);
+        QFETCH(QString, aDoua);
+        QFETCH(QStringList, numereAfisate);
+        QFETCH(int, primulVerso);
+        Elevi(5);
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        p.Raspunsuri << versoDupaOprire;
+        Lot(l, p, TAlegereLot::FataSiVerso, prima);
+        QCOMPARE(p.Erori, QStringList());
+        const QStringList dupaPrima = Tiparite(*m_b);
+        QVERIFY(dupaPrima.size() < 10);
+
+        bool doarNetiparite = false;
+        QStringList indicatii, numere;
+        p.Raspunsuri.clear();
+        p.Intrebari.clear();
+        Lot(l, p, TAlegereLot::FataSiVerso, aDoua, &doarNetiparite, false, &indicatii, &numere);
+        QVERIFY(doarNetiparite);
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(p.Intrebari, QStringList());
+        QCOMPARE(numere, numereAfisate);
+        // The stack holds the fronts without a back, the first student's sheet first.
+        QCOMPARE(indicatii.last(), TextTeanc(6 - primulVerso, Nume(primulVerso), Nume(5)));
+        QStringList asteptat;
+        for (int i = 1; i <= 5; ++i)
+            asteptat << QStringLiteral("%1/0/%1").arg(i) << QStringLiteral("%1/1/%1").arg(i);
+        QCOMPARE(Tiparite(*m_b), asteptat);
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 10);
+        // A third run has nothing left to print.
+        p.Mesaje.clear();
+        Lot(l, p, TAlegereLot::FataSiVerso, QString());
+        QCOMPARE(p.Mesaje.size(), 1);
+        QVERIFY2(p.Mesaje[0].startsWith(QStringLiteral("Paginile alese sunt deja tiparite pentru toti elevii")),
+                 qPrintable(p.Mesaje[0]));
+        QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 10);
+    }
+
+    // Printed pages are printed again only after a question naming how many sheets it takes, "Nu"
+    // the answer Enter gives; the sheets then follow the last one used, and a sheet already in the
+    // register is refused at the prompt naming its student.
+    void retiparire_data()
+    {
+        QTest::addColumn<bool>("da");
+        QTest::newRow("Nu") << false;
+        QTest::newRow("Tiparesc din nou") << true;
+    }
+    void retiparire()
+    {
+        QFETCH(bool, da);
+        Elevi(3);
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        Lot(l, p, QStringLiteral("Fata"), QStringLiteral("o"));
+        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "2/0/2", "3/0/3"}));
+
+        if (da)
+            p.Alegeri << 0;
+        QStringList propuse;
+        bool doarNetiparite = false;
+        l.VT->selectAll();
+        p.Dialoguri << [&](QDialog *d) {
+            auto *a = qobject_cast<TAlegereLot *>(d);
+            if (!a)
+                return 0;
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(0);
+            doarNetiparite = a->CheckDoarNetiparite->isChecked();
+            a->CheckDoarNetiparite->setChecked(false);
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << [](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        QString eroare;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *f = qobject_cast<TInsertPaperForm *>(d);
+            if (!f)
+                return 0;
+            propuse << f->EditNumar->text();
+            // A sheet the register has: refused, named with its student.
+            f->EditNumar->setText(QStringLiteral("2"));
+            Apasa(d);
+            eroare = p.Erori.value(0);
+            p.Erori.clear();
+            f->EditNumar->setText(propuse.first());
+            ImprimantaCurenta().setOutputFileName(m_b->Director().Cale(QStringLiteral("din-nou.pdf")));
+            Apasa(d);
+            return d->result();
+        };
+        ImprimantaCurenta().setOutputFormat(QPrinter::PdfFormat);
+        ImprimantaCurenta().setOutputFileName(m_b->Director().Cale(QStringLiteral("din-nou.pdf")));
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        ImprimantaCurenta().setOutputFileName(QString());
+        QVERIFY(doarNetiparite);
+        QCOMPARE(p.Intrebari.size(), 1);
+        QVERIFY2(p.Intrebari[0].startsWith(QStringLiteral("3 din cei 3 elevi")) && p.Intrebari[0].contains(QStringLiteral("3 foi")),
+                 qPrintable(p.Intrebari[0]));
+        QCOMPARE(p.Butoane.last(), (QStringList{"Tiparesc din nou", "Nu"}));
+        QCOMPARE(p.Erori, QStringList());
+        if (!da) {
+            QCOMPARE(p.Dialoguri.size(), 1);   // no paper prompt
+            p.Dialoguri.clear();
+            QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "2/0/2", "3/0/3"}));
+            return;
+        }
+        QCOMPARE(propuse, QStringList{"4"});
+        QVERIFY2(eroare.contains(QStringLiteral("nr. 2")) && eroare.contains(Nume(2)), qPrintable(eroare));
+        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "1/0/4", "2/0/2", "2/0/5", "3/0/3", "3/0/6"}));
+    }
+
+    // A student with warnings only can be unticked in the findings: left out of the run, the
+    // summary says so, the others print on consecutive sheets.
+    void lasatDeoparte()
+    {
+        Elevi(3);
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        l.VT->selectAll();
+        p.Dialoguri << [](QDialog *d) {
+            auto *a = qobject_cast<TAlegereLot *>(d);
+            if (!a)
+                return 0;
+            a->ComboDocument->setCurrentIndex(0);
+            a->ComboPagina->setCurrentIndex(0);
+            Apasa(d);
+            return d->result();
+        };
+        QString rezumat;
+        QList<int> lasati;
+        p.Dialoguri << [&](QDialog *d) {
+            auto *c = qobject_cast<TListaConstatari *>(d);
+            if (!c)
+                return 0;
+            const QList<QTreeWidgetItem *> elev = c->Lista->findItems(Nume(2), Qt::MatchExactly);
+            if (elev.size() == 1)
+                elev.first()->setCheckState(0, Qt::Unchecked);
+            rezumat = c->LabelRezumat->text();
+            lasati = c->Lasati();
+            Apasa(d);
+            return d->result();
+        };
+        p.Dialoguri << [](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(m_b->Director().Cale(QStringLiteral("lot.pdf")));
+        QTest::mouseClick(l.RzBitBtn4, Qt::LeftButton);
+        pr.setOutputFileName(QString());
+        QCOMPARE(lasati, QList<int>{2});
+        QCOMPARE(rezumat, QStringLiteral("Din 3 elevi: 0 nu se pot tipari (erori), 3 au avertismente. 1 elev este lasat "
+                                         "deoparte de dvs. Tiparesc paginile celorlalti 2 elevi?"));
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "3/0/2"}));
+    }
+
+    // A printer that does not take the job: no page counts as printed, the message lists every
+    // page with its sheet to look for in the tray, and no back is printed on sheets that may be blank.
+    void imprimantaRefuza_data()
+    {
+        QTest::addColumn<QString>("pagini");
+        QTest::newRow("Fata") << "Fata";
+        QTest::newRow("Fata si verso") << TAlegereLot::FataSiVerso;
+    }
+    void imprimantaRefuza()
+    {
+        QFETCH(QString, pagini);
+        Elevi(3);
+        TImprimantaRefuza refuza;
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        Lot(l, p, pagini, QStringLiteral("o"));
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(Tiparite(*m_b), QStringList());
+        QCOMPARE(m_b->Coloana(QStringLiteral("select ID_ELEVI || '/' || PAGINA || '/' || trim(STARE) from TIPARIRI order by 1")),
+                 (QVariantList{"1/0/esuat", "2/0/esuat", "3/0/esuat"}));
+        QCOMPARE(p.Avertizari.size(), 1);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY2(p.Avertizari[0].contains(QStringLiteral("- %1, Fata, foaia nr. %2").arg(Nume(i)).arg(i)),
+                     qPrintable(p.Avertizari[0]));
+        QVERIFY(p.Avertizari[0].contains(QStringLiteral("tava imprimantei")));
+        QCOMPARE(p.Mesaje, QStringList());
+        // The sheets stay free for the next run.
+        QCOMPARE(UrmatoareaFoaie(QStringLiteral("calificare")), TFoaie());
+        QVERIFY(l.Linii[0].Netiparit[0]);
+    }
+
+    // "Tipareste" of one page: printed again only when the user says so; its front on a numbered
+    // sheet; refused by the printer, it is not counted.
+    void tiparestePagina()
+    {
+        Elevi(1);
+        TPrompterScriptat p;
+        const std::unique_ptr<TTemplate> w = Previzualizare(QStringLiteral("calificare"));
+        FillPreview(w.get(), 1);
+        TVariabileFormular::Din(w.get(), true)->IdElev = 1;
+        w->PC->setCurrentIndex(0);
+        QPrinter &pr = ImprimantaCurenta();
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        pr.setOutputFileName(m_b->Director().Cale(QStringLiteral("pagina.pdf")));
+        const auto apasa = [](QDialog *d) {
+            Apasa(d);
+            return d->result();
+        };
+        const auto tipareste = [&] {
+            p.Raspunsuri << true;   // the page lacks its school
+            QTest::mouseClick(w->Tipareste, Qt::LeftButton);
+        };
+        p.Dialoguri << apasa;
+        tipareste();
+        QCOMPARE(Tiparite(*m_b), QStringList{"1/0/1"});
+        QCOMPARE(p.Butoane.size(), 0);
+        // Again: asked, "Nu" by default, nothing printed.
+        tipareste();
+        QCOMPARE(p.Butoane, QList<QStringList>{QStringList({"Tiparesc din nou", "Nu"})});
+        QVERIFY2(p.Intrebari.last().startsWith(QStringLiteral("Pagina Fata a elevului %1 a fost deja tiparita").arg(Nume(1)))
+                     && p.Intrebari.last().contains(QStringLiteral("inca o foaie")),
+                 qPrintable(p.Intrebari.last()));
+        QCOMPARE(p.DialoguriDeschise.size(), 1);
+        QCOMPARE(Tiparite(*m_b), QStringList{"1/0/1"});
+        // Said yes to, on the next sheet; a printer refusing it leaves the first one counted.
+        {
+            TImprimantaRefuza refuza;
+            p.Alegeri << 0;
+            p.Dialoguri << apasa;
+            tipareste();
+        }
+        QCOMPARE(p.Avertizari.size(), 1);
+        QVERIFY2(p.Avertizari[0].contains(QStringLiteral("- %1, Fata, foaia nr. 2").arg(Nume(1))), qPrintable(p.Avertizari[0]));
+        p.Alegeri << 0;
+        p.Dialoguri << apasa;
+        tipareste();
+        pr.setOutputFileName(QString());
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "1/0/2"}));
     }
 
     // "Salveaza PDF pentru elevii selectati": both pages of each chosen student, in list order,

@@ -2,6 +2,7 @@
 #include "UFisierSalvat.h"
 #include "TPrompterScriptat.h"
 #include "UDeschideRegistru.h"
+#include "UColoaneExcel.h"
 #include "UExportLista.h"
 #include "UListaElevi.h"
 #include "UScriereTabel.h"
@@ -20,7 +21,7 @@ QString Valoare(const QString &camp, const QString &v, int elev, const QString &
         .arg(elev);
 }
 
-// Every cell of the first sheet, row by row, as the import takes it.
+// Every cell of the first sheet, row by row, as the import takes it (TextDeImport).
 QList<QStringList> CitesteInapoi(const QString &fisier, int coloane)
 {
     const std::unique_ptr<TRegistru> r = DeschideRegistru(fisier);
@@ -29,7 +30,7 @@ QList<QStringList> CitesteInapoi(const QString &fisier, int coloane)
     for (int rand = 1; rand <= f->ZonaFolosita().Pana.Rand; ++rand) {
         QStringList celule;
         for (int c = 1; c <= coloane; ++c)
-            celule << TextCelula(f->Celula(rand, c));
+            celule << TextDeImport(f->Celula(rand, c));
         randuri << celule;
     }
     return randuri;
@@ -60,6 +61,11 @@ private Q_SLOTS:
                               QStringLiteral("SPATE")),
                       Valoare(QStringLiteral("C_NUME"), QStringLiteral("Pop, Ion"), 2),
                       Valoare(QStringLiteral("A_DOMENIU_L1"), QStringLiteral("=1+2"), 2),
+                      // Texts a spreadsheet would take for formulas.
+                      Valoare(QStringLiteral("A_DOMENIU_L1"), QStringLiteral("=1+1"), 1),
+                      Valoare(QStringLiteral("A_CALIFICARE_L1"), QStringLiteral("+40"), 1),
+                      Valoare(QStringLiteral("A_CALIFICARE_L1"), QStringLiteral("-3"), 2),
+                      Valoare(QStringLiteral("A_DOMENIU_L2"), QStringLiteral("@x"), 2),
                       QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
                       QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
                                      "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Liceul „Mihai Viteazul”', 0, 1)"),
@@ -113,12 +119,28 @@ private Q_SLOTS:
                 QVERIFY2(citit.value(i + 1, QStringList(t.Antet.size(), QString()))[c] == t.Randuri[i][c],
                          qPrintable(QStringLiteral("row %1, %2: \"%3\" instead of \"%4\"")
                                         .arg(i + 1).arg(t.Antet[c], citit.value(i + 1).value(c), t.Randuri[i][c])));
+        // Formulas' look-alikes: text cells in the workbook, behind an apostrophe in the CSV.
+        const QStringList formule{"=1+1", "+40", "-3", "@x"};
         if (nume.endsWith(QLatin1String(".csv"))) {
             QFile f(fisier);
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray date = f.readAll();
             QVERIFY(date.startsWith("\xEF\xBB\xBF"));
             QVERIFY(date.contains("\";"));
+            for (const QString &t : formule)
+                QVERIFY2(date.contains(";'" + t.toUtf8()) && !date.contains(";" + t.toUtf8()), qPrintable(t));
+        } else {
+            const std::unique_ptr<TRegistru> r = DeschideRegistru(fisier);
+            const std::shared_ptr<const TFoaieDeCalcul> f = r->Foaie(0);
+            QStringList gasite;
+            for (int rand = 2; rand <= f->ZonaFolosita().Pana.Rand; ++rand)
+                for (int c = 1; c <= t.Antet.size(); ++c)
+                    if (const TCelula celula = f->Celula(rand, c); formule.contains(TextCelula(celula))) {
+                        QCOMPARE(celula.Tip, TCelula::tcText);
+                        gasite << celula.Text;
+                    }
+            gasite.sort();
+            QCOMPARE(gasite, (QStringList{"+40", "-3", "=1+1", "@x"}));
         }
     }
 

@@ -92,6 +92,8 @@ public:
     void Avertizare(const QString &t) override { Spune("avertizare", t); }
     void Eroare(const QString &t) override { Spune("eroare", t); }
     bool Confirma(const QString &) override { return true; }
+    // The guide shows the window after each question: a page printed before is printed again.
+    int Alege(const QString &, const QStringList &, int) override { return 0; }
     QString FisierDeDeschis(const QString &, const QString &) override { return Registru; }
     QString FisierDeSalvat(const QString &, const QString &, const QString &) override { return {}; }
     int Modal(QDialog *d) override
@@ -198,6 +200,8 @@ void TiparireDeExemplu(const QList<int> &ids, const QStringList &nume)
             t.Pagina = pagina;
             t.Imprimanta = QStringLiteral("Secretariat");
             t.DataOra = cand.addSecs(60 * (2 * i + pagina));
+            // Front and back on one numbered sheet.
+            t.Foaie = {QStringLiteral("A"), QStringLiteral("%1").arg(1201 + i, 7, 10, QLatin1Char('0'))};
             pagini << t;
         }
     TScriitorRegistru().Inregistreaza(pagini);
@@ -404,7 +408,7 @@ int main(int argc, char **argv)
     principala.Lista->RzBitBtn4->click();
 
     scena.Scene.insert(QStringLiteral("TFormRegistruTipariri"), [](QDialog *d) {
-        d->resize(900, 360);
+        d->resize(1040, 360);
         Poza(d, "registru");
         return UI::RezultatRenunt;
     });
