@@ -582,11 +582,11 @@ void TDesignerFormular::PrevizualizareClick(bool pornit)
         try {
             TCitire citire(DM->Tr);
             TInchide inchide(DM->Q5);
-            DM->Q5.SQL(QStringLiteral("SELECT ID FROM ELEVI ORDER BY ID"));
+            DM->Q5.SQL(QStringLiteral("SELECT ID_ELEVI FROM ELEVI ORDER BY ID_ELEVI"));
             DM->Q5.Open();
             QList<int> toti;
             for (; !DM->Q5.Eof(); DM->Q5.Next())
-                toti << DM->Q5.Text(QStringLiteral("ID")).toInt();
+                toti << DM->Q5.Text(QStringLiteral("ID_ELEVI")).toInt();
             const QString expresie = ProfilInregistrat() ? ProfilInregistrat()->ListaCampuriElev() : QString();
             for (int e : toti) {
                 id << e;

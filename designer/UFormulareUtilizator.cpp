@@ -230,7 +230,7 @@ int PaginiTiparite(const QString &cod)
     filtru.Document = cod;
     int n = 0;
     for (const TTiparire &t : CitesteRegistrul(filtru))
-        if (t.Mod == TModTiparire::Imprimanta)
+        if (t.Valabila())
             ++n;
     return n;
 }

@@ -41,7 +41,7 @@ QStringList Verifica(const TDocumentFormular &d, const std::vector<TLinieProfilD
 // A name a new form may take: letters, digits, blanks, "-" and "_", not yet taken by a
 // document's code or a file. EEroare otherwise.
 void VerificaNumeNou(const QString &nume);
-// Pages of the document the register holds as printed on a printer.
+// Pages of the document the register holds as printed on a printer (not failed, not cancelled).
 int PaginiTiparite(const QString &cod);
 
 // Saves the form under nume (its code): the checks above and the reader's, the register's hold

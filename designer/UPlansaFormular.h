@@ -36,6 +36,7 @@ public:
     QPointF Mm(const QPointF &punct) const;
     // Shows the page filled for a student over the scan, or nothing.
     void SeteazaUmplere(std::optional<TPaginaUmpluta> pagina);
+    const std::optional<TPaginaUmpluta> &Umplere() const { return m_umplere; }
     // After the state changed from outside (undo, another page, the panel).
     void Actualizeaza();
 

@@ -222,6 +222,18 @@ private Q_SLOTS:
         TArieFormular nota = arii[2];
         nota.Top = TUmplereFormular(doc).Umple(0, 1).Arii[2].Top;
         verifica(nota, QLatin1String(FormularTest::Nota));
+
+        // "Previzualizare" with the student fills the page as printing does.
+        TDesignerFormular m;
+        m.Incarca(*doc, FormulareUtilizator::Campuri(*doc), nume, false);
+        p.Dialoguri << [](QDialog *d) {
+            auto *l = d->findChild<QListWidget *>(QStringLiteral("Lista"));
+            return l && l->count() == 1 ? 1 : 2;
+        };
+        m.Previzualizare->trigger();
+        QVERIFY(m.Plansa->Umplere().has_value());
+        QCOMPARE(m.Plansa->Umplere()->Arii[0].Text, QLatin1String(FormularTest::Nume));
+        QCOMPARE(p.Erori, QStringList());
         SeteazaDirectorDateUtilizator({});
     }
 
