@@ -160,6 +160,9 @@ TPanouProprietati::TPanouProprietati(QWidget *owner) : QWidget(owner)
     l->addWidget(GrupCampNou);
     l->addStretch();
 
+    // Enter in a box of the panel takes what was typed; it never presses one of these buttons.
+    ZonaLitere->setAutoDefault(false);
+    AdaugaCamp->setAutoDefault(false);
     connect(Titlu, &QLineEdit::editingFinished, this, [this] {
         if (m_arata || !m_stare || Titlu->text() == m_stare->Document.Titlu)
             return;

@@ -140,8 +140,13 @@ private Q_SLOTS:
         QCOMPARE(w.Stare().PaginaCurenta().Arii[1].Casute, 13);
         QVERIFY(std::abs(w.Stare().PaginaCurenta().Arii[1].PasCasute * 13 - desenate[1].width()) < 0.3);
         alege(2);
-        panou->CodCampNou->setText(QStringLiteral("MEDIA"));
-        panou->EtichetaNoua->setText(QStringLiteral("Media generala"));
+        panou->CodCampNou->setFocus();
+        QTest::keyClicks(panou->CodCampNou, QStringLiteral("MEDIA"));
+        // Enter in a box adds nothing by itself.
+        QTest::keyClick(panou->CodCampNou, Qt::Key_Return);
+        QCOMPARE(w.Stare().Linii.size(), size_t(0));
+        QCOMPARE(w.Stare().PaginaCurenta().Arii.size(), 3);
+        QTest::keyClicks(panou->EtichetaNoua, QStringLiteral("Media generala"));
         AlegeText(panou->TipNou, QStringLiteral("NOTA"));
         QTest::mouseClick(panou->AdaugaCamp, Qt::LeftButton);
         const QString campNota = nume + QStringLiteral(".FATA.MEDIA");
