@@ -28,6 +28,7 @@ const TSectiuneFereastra Sectiuni[] = {
     {"TEditorConfigGlobal", "nota"},
     {"TConfigurareDiploma", "diploma"},
     {"TModificaLinieProfil", "diploma"},
+    {"TDesignerFormular", "formular"},
 };
 
 const char *SectiuneaClasei(const QMetaObject *m)

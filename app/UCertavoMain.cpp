@@ -11,6 +11,7 @@
 #include "UInstalareTiparire.h"
 #include "UListaElevi.h"
 #include "UListaGenerica.h"
+#include "UMeniuFormulare.h"
 #include "PrintWizUnit.h"
 #include "UPrompter.h"
 
@@ -49,6 +50,29 @@ TCertavoMain::TCertavoMain(QWidget *owner) : QMainWindow(owner)
     preluare->setObjectName(QStringLiteral("Preluaredate1"));
     ImportdinExcel1 = comanda(preluare, "ImportdinExcel1", QStringLiteral("Import din Excel"),
                               &TCertavoMain::ImportdinExcel1Click);
+    QMenu *formulare = bara->addMenu(QStringLiteral("Formulare"));
+    formulare->setObjectName(QStringLiteral("Formulare1"));
+    const auto formular = [this, formulare](const char *nume, const QString &text, bool (*comanda)(QWidget *)) {
+        QAction *a = formulare->addAction(text, this, [this, comanda] {
+            if (comanda(this))
+                RefaDocumentele();
+        });
+        a->setObjectName(QString::fromLatin1(nume));
+        return a;
+    };
+    FormularNou1 = formular("FormularNou1", QStringLiteral("Formular nou..."), &MeniuFormulare::FormularNou);
+    ModificaFormularul1 = formular("ModificaFormularul1", QStringLiteral("Modifica formularul..."),
+                                   &MeniuFormulare::ModificaFormularul);
+    CopieFormular1 = formular("CopieFormular1", QStringLiteral("Copie a formularului..."),
+                              &MeniuFormulare::CopieAFormularului);
+    StergeFormularul1 = formular("StergeFormularul1", QStringLiteral("Sterge formularul..."),
+                                 &MeniuFormulare::StergeFormularul);
+    formulare->addSeparator();
+    ExportaFormularul1 = formulare->addAction(QStringLiteral("Exporta formularul..."), this,
+                                              [this] { MeniuFormulare::ExportaFormularul(this); });
+    ExportaFormularul1->setObjectName(QStringLiteral("ExportaFormularul1"));
+    ImportaFormularul1 = formular("ImportaFormularul1", QStringLiteral("Importa formularul..."),
+                                  &MeniuFormulare::ImportaFormularul);
     QMenu *ajutor = bara->addMenu(QStringLiteral("Ajutor"));
     ajutor->setObjectName(QStringLiteral("Help1"));
     Ghidulutilizatorului1 = comanda(ajutor, "Ghidulutilizatorului1", QStringLiteral("Ghidul utilizatorului"),
@@ -64,6 +88,17 @@ TCertavoMain::TCertavoMain(QWidget *owner) : QMainWindow(owner)
 void TCertavoMain::FormCreate()
 {
     CentreazaSiRedimensioneazaForm(this);
+    Lista = new TListaElevi(this);
+    setCentralWidget(Lista);
+    Lista->Reincarca();
+}
+
+void TCertavoMain::RefaDocumentele()
+{
+    // The list's buttons and columns come from the documents: a new list over the new documents.
+    delete takeCentralWidget();
+    Lista = nullptr;
+    InregistreazaDocumentele();
     Lista = new TListaElevi(this);
     setCentralWidget(Lista);
     Lista->Reincarca();

@@ -14,6 +14,10 @@ public:
     TListaElevi *Lista = nullptr;
     QAction *Configurarediploma1, *Configurarescoala1, *Configurarenota1, *Configurareimprimanta2, *CopiiDeSiguranta1,
         *ImportdinExcel1, *Ghidulutilizatorului1, *Desprenoi1;
+    QAction *FormularNou1, *ModificaFormularul1, *CopieFormular1, *StergeFormularul1, *ExportaFormularul1,
+        *ImportaFormularul1;
+    // After the forms changed: the documents read again, the student list made over them.
+    void RefaDocumentele();
 
 public Q_SLOTS:
     void Configurarediploma1Click();

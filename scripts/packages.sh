@@ -1,7 +1,7 @@
 # Debian packages the build, the program and the tests need; installs only what is missing.
 PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core
 firebird3.0-utils firebird3.0-server libfreexl-dev libgsf-1-dev libzip-dev libxlsxwriter-dev pkgconf fonts-liberation
-poppler-utils qt6-l10n-tools dpkg-dev"
+poppler-utils qt6-l10n-tools dpkg-dev libpoppler-qt6-dev qt6-image-formats-plugins"
 
 install_missing() {
   local missing="" installed

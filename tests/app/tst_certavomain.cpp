@@ -5,10 +5,13 @@
 #include "UCertavoMain.h"
 #include "UCopiiDeSiguranta.h"
 #include "UListaElevi.h"
+#include "TemplateForm.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -37,6 +40,12 @@ private Q_SLOTS:
         QTest::newRow("imprimanta") << "Configurare" << "Configurareimprimanta2" << "Configurare imprimanta";
         QTest::newRow("copii") << "Configurare" << "CopiiDeSiguranta1" << "Copii de siguranta...";
         QTest::newRow("import") << "Preluare date" << "ImportdinExcel1" << "Import din Excel";
+QTest::newRow("formular nou") << "Formulare" << "FormularNou1" << "Formular nou...";
+        QTest::newRow("modifica formularul") << "Formulare" << "ModificaFormularul1" << "Modifica formularul...";
+        QTest::newRow("copie") << "Formulare" << "CopieFormular1" << "Copie a formularului...";
+        QTest::newRow("sterge formularul") << "Formulare" << "StergeFormularul1" << "Sterge formularul...";
+        QTest::newRow("exporta formularul") << "Formulare" << "ExportaFormularul1" << "Exporta formularul...";
+        QTest::newRow("importa formularul") << "Formulare" << "ImportaFormularul1" << "Importa formularul...";
         QTest::newRow("ghid") << "Ajutor" << "Ghidulutilizatorului1" << "Ghidul utilizatorului";
         QTest::newRow("despre") << "Ajutor" << "Desprenoi1" << "Despre noi";
     }
@@ -61,7 +70,7 @@ private Q_SLOTS:
         QStringList titluri;
         for (QAction *a : w.menuBar()->actions())
             titluri << a->text();
-        QCOMPARE(titluri, (QStringList{"Configurare", "Preluare date", "Ajutor"}));
+        QCOMPARE(titluri, (QStringList{"Configurare", "Preluare date", "Formulare", "Ajutor"}));
         QStringList configurare;
         for (QAction *a : w.findChild<QMenu *>(QStringLiteral("Configurare1"))->actions())
             configurare << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -88,6 +97,58 @@ private Q_SLOTS:
             QCOMPARE(p.Mesaje, QStringList{MesajFaraImprimanta});
             QCOMPARE(p.DialoguriDeschise.size(), 3);
         }
+    }
+
+    // A copy of a certificate made from the menu gets its button in the list; "Sterge formularul..."
+    // offers only the user's own forms, asks with "Nu" as the default and names the printed pages;
+    // "Nu" keeps it.
+    void formsMenu()
+    {
+        m_b->CopiazaDocumentele();
+        m_b->Porneste();
+        InregistreazaDocumentele();
+        TPrompterScriptat p;
+        TCertavoMain w;
+        const int butoane = w.Lista->Butoane.size();
+        QStringList oferite;
+        p.Dialoguri << [&oferite](QDialog *d) {
+            auto *l = d->findChild<QListWidget *>(QStringLiteral("Lista"));
+            for (int i = 0; i < l->count(); ++i)
+                oferite << l->item(i)->text();
+            l->setCurrentRow(int(oferite.indexOf(QStringLiteral("Certificat de absolvire a scolii de arte si meserii (zez, al "
+                                                                 "programului)"))));
+            return 1;
+        };
+        p.Dialoguri << [](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("Text"))->setText(QStringLiteral("ZEZ nou"));
+            return 1;
+        };
+        w.CopieFormular1->trigger();
+        QCOMPARE(p.Erori, QStringList());
+        QCOMPARE(oferite.size(), 2);
+        QCOMPARE(w.Lista->Butoane.size(), butoane + 1);
+
+        QStringList deSters;
+        const auto alege = [&deSters](QDialog *d) {
+            auto *l = d->findChild<QListWidget *>(QStringLiteral("Lista"));
+            deSters.clear();
+            for (int i = 0; i < l->count(); ++i)
+                deSters << l->item(i)->text();
+            return 1;
+        };
+        p.Dialoguri << alege;
+        p.Raspunsuri << false;
+        w.StergeFormularul1->trigger();
+        QCOMPARE(deSters, QStringList{QStringLiteral("Certificat de absolvire a scolii de arte si meserii (copie) (ZEZ nou)")});
+        QCOMPARE(p.IntrebariImplicitNu.size(), 1);
+        QVERIFY2(p.IntrebariImplicitNu.first().contains(QStringLiteral("nicio pagina tiparita")),
+                 qPrintable(p.IntrebariImplicitNu.first()));
+        QCOMPARE(w.Lista->Butoane.size(), butoane + 1);
+        p.Dialoguri << alege;
+        p.Raspunsuri << true;
+        w.StergeFormularul1->trigger();
+        QCOMPARE(w.Lista->Butoane.size(), butoane);
+        QCOMPARE(p.Erori, QStringList());
     }
 
     // A school deleted in "Configurare scoala" is no longer named by the list.

@@ -38,6 +38,11 @@
 #include <QHash>
 #include <QListWidget>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QMouseEvent>
+#include "UCatalogDocumente.h"
+#include "UDesignerFormular.h"
+#include "UPlansaFormular.h"
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -408,6 +413,26 @@ int main(int argc, char **argv)
         return UI::RezultatRenunt;
     });
     principala.Lista->RzBitBtn7->click();
+
+    // The designer over a copy of the ZEZ certificate, some of its areas chosen.
+    {
+        TDesignerFormular d(&principala);
+        const auto zez = TCatalogDocumente::Instanta().DupaCod(QStringLiteral("zez"));
+        d.Incarca(*zez, {}, QStringLiteral("ZEZ nou"), true);
+        d.resize(1366, 720);
+        d.show();
+        d.PaginaIntreagaClick();
+        d.Plansa->SeteazaZoom(d.Plansa->Zoom() * 1.6);
+        Asteapta();
+        d.Derulare->ensureVisible(d.Plansa->Punct({40, 120}).x(), d.Plansa->Punct({40, 120}).y(), 10, 200);
+        const QPoint p = d.Plansa->Punct(zez->Pagini[0].Arii[0].Dreptunghi().center());
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, p, d.Plansa->mapToGlobal(p), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(d.Plansa, &e);
+        }
+        Poza(&d, "designer");
+    }
 
     delete CertavoMain;
     CertavoMain = nullptr;
