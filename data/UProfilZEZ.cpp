@@ -31,6 +31,10 @@ QString TListaLiniiProfilZEZ::ListaCampuriElev(const QString &)
                           "{CertificatCalificareProfesionalaNivel 1.FATA.C_NUME_L2} ({Certavo.FATA.C_CNP})");
 }
 
+QString CodCampClasa() { return QStringLiteral("Certavo.FATA.CLASA"); }
+
+QString CodCampAnSesiune() { return QStringLiteral("CertificatCalificareProfesionalaNivel 1.FATA.C_AN_SESIUNE"); }
+
 void InregistreazaClaseleZEZ()
 {
     InregistreazaProfil(ClasaProfil<TListaLiniiProfilZEZ>(QStringLiteral("TListaLiniiProfilZEZ")));

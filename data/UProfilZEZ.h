@@ -11,5 +11,9 @@ public:
     static QString FisierProfil();
 };
 
+// The fields the student list filters by: the student's class and the exam session's year.
+QString CodCampClasa();
+QString CodCampAnSesiune();
+
 // Registers this build's profile and record-table list (done once at start-up).
 void InregistreazaClaseleZEZ();

@@ -1,4 +1,5 @@
 #include "UListaElevi.h"
+#include "UProfilZEZ.h"
 #include "UFisierSalvat.h"
 #include "USetariUtilizator.h"
 #include "UAdaugaElev.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,12 +102,37 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     ComboNetiparite->setAccessibleName(QStringLiteral("Documentul netiparit"));
     ComboNetiparite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboNetiparite->setMinimumContentsLength(24);
+    const auto filtru = [this](const char *nume, const QString &eticheta, const QString &accesibil) {
+        auto *c = new QComboBox(Panel1);
+        c->setObjectName(QString::fromLatin1(nume));
+        c->setAccessibleName(accesibil);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        auto *l = new QLabel(eticheta, Panel1);
+        l->setBuddy(c);
+        return std::pair{l, c};
+    };
+    const auto [etichetaClasa, comboClasa] = filtru("ComboClasa", QStringLiteral("C&lasa:"), QStringLiteral("Clasa"));
+    const auto [etichetaAn, comboAn] = filtru("ComboAn", QStringLiteral("An&ul:"), QStringLiteral("Anul sesiunii de examen"));
+    ComboClasa = comboClasa;
+    ComboAn = comboAn;
+    ComboClasa->addItem(QStringLiteral("Toate clasele"));
+    ComboAn->addItem(QStringLiteral("Toti anii"));
+    ButonClasa = new QPushButton(QStringLiteral("Selecteaza clasa"), Panel1);
+    ButonClasa->setObjectName(QStringLiteral("ButonClasa"));
+    ButonClasa->setToolTip(QStringLiteral("Selecteaza toti elevii aratati ai clasei alese, pentru tiparire sau PDF."));
+    ButonClasa->setEnabled(false);
     auto *randCautare = new QHBoxLayout;
     randCautare->setSpacing(6);
     randCautare->addWidget(RzEdit1, 1);
     randCautare->addSpacing(10);
     randCautare->addWidget(CheckNetiparite);
     randCautare->addWidget(ComboNetiparite);
+    randCautare->addSpacing(10);
+    randCautare->addWidget(etichetaClasa);
+    randCautare->addWidget(ComboClasa);
+    randCautare->addWidget(etichetaAn);
+    randCautare->addWidget(ComboAn);
+    randCautare->addWidget(ButonClasa);
     randCautare->addStretch();
     auto *cautare = new QVBoxLayout(Panel1);
     cautare->setContentsMargins(3, 1, 3, 1);
@@ -169,6 +196,15 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     connect(ComboNetiparite, &QComboBox::currentIndexChanged, this, [this] {
         if (CheckNetiparite->isChecked())
             Filtreaza();
+    });
+    for (QComboBox *c : {ComboClasa, ComboAn})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            ButonClasa->setEnabled(ComboClasa->currentIndex() > 0);
+            Filtreaza();
+        });
+    connect(ButonClasa, &QPushButton::clicked, this, [this] {
+        VT->selectAll();
+        VT->setFocus();
     });
     connect(VT->header(), &QHeaderView::sectionClicked, this, &TListaElevi::AntetClick);
     connect(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
@@ -314,10 +350,20 @@ void TListaElevi::Reincarca()
                 campuriNume << c;
         }
         const TCampCnp cnp = TCampCnp::DinProfil();
+        QString clasa[3], an[3];
+        TDM::DescompuneCod(CodCampClasa(), clasa[0], clasa[1], clasa[2]);
+        TDM::DescompuneCod(CodCampAnSesiune(), an[0], an[1], an[2]);
+        // A profile without them (an older one) filters by nothing.
+        const bool cuClasa = DM->LinieProfil(clasa[0], clasa[1], clasa[2]).Exista;
+        const bool cuAn = DM->LinieProfil(an[0], an[1], an[2]).Exista;
         const TUltimeleTiparite tiparite = UltimeleTiparite();
         Linii.reserve(elevi.size());
         for (int id : elevi) {
-            TLinieElev l{id, NumeDinExpresie(expresie, id), {}, {}, {}};
+            TLinieElev l{id, NumeDinExpresie(expresie, id), {}, {}, {}, {}, {}};
+            if (cuClasa)
+                l.Clasa = DM->CitesteValoare(clasa[0], clasa[1], clasa[2], id, -1).trimmed();
+            if (cuAn)
+                l.An = DM->CitesteValoare(an[0], an[1], an[2], id, -1).trimmed();
             QStringList nume;
             for (const auto &c : campuriNume)
                 nume << DM->CitesteValoare(c[0], c[1], c[2], id, -1);
@@ -343,7 +389,31 @@ void TListaElevi::Reincarca()
             Linii.push_back(std::move(l));
         }
     }
+    QStringList clase, ani;
+    for (const TLinieElev &l : Linii) {
+        clase << l.Clasa;
+        ani << l.An;
+    }
+    {
+        const QSignalBlocker b1(ComboClasa), b2(ComboAn);
+        UmpleFiltrul(ComboClasa, QStringLiteral("Toate clasele"), clase);
+        UmpleFiltrul(ComboAn, QStringLiteral("Toti anii"), ani);
+    }
+    ButonClasa->setEnabled(ComboClasa->currentIndex() > 0);
     Filtreaza();
+}
+
+void TListaElevi::UmpleFiltrul(QComboBox *combo, const QString &toate, QStringList valori)
+{
+    const QString ales = combo->currentIndex() > 0 ? combo->currentText() : QString();
+    valori.removeAll(QString());
+    valori.removeDuplicates();
+    std::sort(valori.begin(), valori.end(), [](const QString &a, const QString &b) { return ComparaRomaneste(a, b) < 0; });
+    combo->clear();
+    combo->addItem(toate);
+    combo->addItems(valori);
+    // A class no student has any more shows everyone again.
+    combo->setCurrentIndex(std::max(0, combo->findText(ales)));
 }
 
 int TListaElevi::DocumentNetiparite() const
@@ -355,6 +425,10 @@ bool TListaElevi::Vizibila(const TLinieElev &l, const QString &cautat) const
 {
     const int document = DocumentNetiparite();
     if (document >= 0 && document < l.Netiparit.size() && !l.Netiparit[document])
+        return false;
+    if (ComboClasa->currentIndex() > 0 && l.Clasa != ComboClasa->currentText())
+        return false;
+    if (ComboAn->currentIndex() > 0 && l.An != ComboAn->currentText())
         return false;
     if (cautat.trimmed().isEmpty())
         return true;

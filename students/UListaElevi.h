@@ -22,6 +22,7 @@ struct TLinieElev
     QStringList Coloane;       // the texts of the list's columns
     QList<QDateTime> Tiparit;  // per document: when a page of it last came out of a printer (invalid: never)
     QList<bool> Netiparit;     // per document: a page of it never came out of a printer
+    QString Clasa, An;         // the student's class and exam year, as the filters offer them
 };
 using TListaLiniiElevi = std::vector<TLinieElev>;
 
@@ -97,6 +98,10 @@ public:
     QLineEdit *RzEdit1;
     QCheckBox *CheckNetiparite;
     QComboBox *ComboNetiparite;
+    // The class and the exam year shown ("Toate clasele", "Toti anii", then the values present),
+    // and the button that selects every student shown: a whole class in one click.
+    QComboBox *ComboClasa, *ComboAn;
+    QPushButton *ButonClasa;
     QTreeWidget *VT;
     QPushButton *RzBitBtn1, *RzBitBtn2, *RzBitBtn3, *RzBitBtn4, *RzBitBtn5, *RzBitBtn6, *RzBitBtn7;
 
@@ -116,7 +121,9 @@ private:
     // Runs a command of the printing part. tiparire: it prints for the selected students (so it
     // needs a selection, and the list shows the register it changed afterwards).
     void ComandaSelectati(const std::function<void(TListaElevi *)> &comanda, bool tiparire);
-    // Whether the line passes the search text and the "Netiparite" filter.
+    // Refills a filter's drop-down with the values present, keeping the chosen one.
+    static void UmpleFiltrul(QComboBox *combo, const QString &toate, QStringList valori);
+    // Whether the line passes the search text, the class and year and the "Netiparite" filter.
     bool Vizibila(const TLinieElev &l, const QString &cautat) const;
     // The lines' indexes in the order the sort asks for.
     QList<int> OrdineaSortarii() const;

@@ -121,7 +121,9 @@ private Q_SLOTS:
         for (const QString &c : deTiparit)
             QVERIFY2(dupaCod.contains(c), qPrintable(c));
         QVERIFY(dupaCod.contains(QStringLiteral("Certavo.FATA.C_NUME")));
-        QCOMPARE(dupaCod.size(), 130);
+        // Beside them, the class the list filters by.
+        QVERIFY(dupaCod.contains(QStringLiteral("Certavo.FATA.CLASA")));
+        QCOMPARE(dupaCod.size(), 131);
 
         const QRegularExpression eticheta(QStringLiteral("^\\[[^\\]]+\\][^\\[\\]{}]+$"));
         QSet<int> ordini;

@@ -219,6 +219,56 @@ private Q_SLOTS:
         QCOMPARE(l.VT->topLevelItemCount(), randuri);
     }
 
+    // The class and year drop-downs offer the values present; choosing a class shows only its
+    // students, and one click selects them all for the class print.
+    void classAndYear()
+    {
+        const auto valoare = [](const char *formular, const char *camp, const char *text, int id) {
+            return QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, ID_ELEVI) "
+                                  "values ('%1', 'FATA', '%2', '%3', %4)")
+                .arg(QString::fromLatin1(formular), QString::fromLatin1(camp), QString::fromLatin1(text))
+                .arg(id);
+        };
+        const char *calificare = "CertificatCalificareProfesionalaNivel 1";
+        m_b->Executa(Elev(4, QStringLiteral("Stan Ana"), QString())
+                     + QStringList{valoare("Certavo", "CLASA", "12 B", 1), valoare("Certavo", "CLASA", "12 A", 2),
+                                   valoare("Certavo", "CLASA", "12 B", 4), valoare(calificare, "C_AN_SESIUNE", "2026", 1),
+                                   valoare(calificare, "C_AN_SESIUNE", "2025", 4)});
+        TListaElevi l;
+        l.Reincarca();
+        const auto texte = [](const QComboBox *c) {
+            QStringList r;
+            for (int i = 0; i < c->count(); ++i)
+                r << c->itemText(i);
+            return r;
+        };
+        QCOMPARE(texte(l.ComboClasa), (QStringList{"Toate clasele", "12 A", "12 B"}));
+        QCOMPARE(texte(l.ComboAn), (QStringList{"Toti anii", "2025", "2026"}));
+        QVERIFY(!l.ButonClasa->isEnabled());
+
+        l.ComboClasa->setFocus();
+        QTest::keyClick(l.ComboClasa, Qt::Key_Down);
+        QTest::keyClick(l.ComboClasa, Qt::Key_Down);
+        QCOMPARE(l.ComboClasa->currentText(), QStringLiteral("12 B"));
+        QCOMPARE(Randuri(l), (QStringList{"Pop Ion abc", "Stan Ana"}));
+        QVERIFY(l.ButonClasa->isEnabled());
+        QTest::mouseClick(l.ButonClasa, Qt::LeftButton);
+        QStringList alesi;
+        for (const TLinieElev &e : l.EleviSelectati())
+            alesi << e.Coloane.first();
+        QCOMPARE(alesi, (QStringList{"Pop Ion abc", "Stan Ana"}));
+
+        // With the year too; a reload keeps both choices.
+        l.ComboAn->setCurrentIndex(l.ComboAn->findText(QStringLiteral("2025")));
+        QCOMPARE(Randuri(l), QStringList{"Stan Ana"});
+        l.Reincarca();
+        QCOMPARE(l.ComboClasa->currentText(), QStringLiteral("12 B"));
+        QCOMPARE(Randuri(l), QStringList{"Stan Ana"});
+        l.ComboClasa->setCurrentIndex(0);
+        l.ComboAn->setCurrentIndex(0);
+        QCOMPARE(l.VT->topLevelItemCount(), 4);
+    }
+
     void needsSelection()
     {
         TPrompterScriptat p;
