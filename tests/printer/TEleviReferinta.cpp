@@ -70,10 +70,12 @@ void Scrie(TBazaTest &b)
         QString Formular, Pagina, Camp, Tip, Tabel;
     };
     QList<TCamp> campuri;
+    // Every field typed by hand, as when the reference was made: the class came later and prints on
+    // no page, so it is left out and every other field keeps its values.
     const QVariantList linii = b.Coloana(QStringLiteral(
         "select COD_FORMULAR || '|' || COD_PAGINA || '|' || COD_CAMP || '|' || TIP_DE_DATE || '|' || "
         "coalesce(ASOCIAT_CU, 'ELEVI') from PROFIL_DIPLOMA where coalesce(SIMILAR_CU, '') = '' "
-        "order by COD_FORMULAR, COD_PAGINA, COD_CAMP"));
+        "and not (COD_FORMULAR = 'Certavo' and COD_CAMP = 'CLASA') order by COD_FORMULAR, COD_PAGINA, COD_CAMP"));
     for (const QVariant &v : linii) {
         const QStringList p = v.toString().split(QLatin1Char('|'));
         campuri.append({p[0], p[1], p[2], p[3], p[4].trimmed()});
