@@ -1,4 +1,5 @@
 #include "ULucrareTiparire.h"
+#include "UCitireInBloc.h"
 #include "UDenumireInregistrare.h"
 #include "UDm.h"
 #include "UEroare.h"
@@ -206,7 +207,17 @@ void TLucrareTiparire::InregistreazaPaginile(QList<TTiparire> pagini)
 {
     if (pagini.isEmpty())
         return;
-    for (TTiparire &t : pagini)
-        t.NumeElev = NumeElev(t.IdElev);
+    {
+        // A class's names in one read pass, each student's once: one transaction per name made the
+        // rows of a 2,000-page PDF take seconds after the file was written.
+        TCitireInBloc bloc(*DM, pagini.size() > 1 ? TCitireInBloc::TotiElevii : TCitireInBloc::UnElev);
+        QHash<int, QString> nume;
+        for (TTiparire &t : pagini) {
+            auto n = nume.constFind(t.IdElev);
+            if (n == nume.constEnd())
+                n = nume.insert(t.IdElev, NumeElev(t.IdElev));
+            t.NumeElev = *n;
+        }
+    }
     TScriitorRegistru().Inregistreaza(pagini);
 }
