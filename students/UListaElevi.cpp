@@ -127,12 +127,6 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     randCautare->addSpacing(10);
     randCautare->addWidget(CheckNetiparite);
     randCautare->addWidget(ComboNetiparite);
-    randCautare->addSpacing(10);
-    randCautare->addWidget(etichetaClasa);
-    randCautare->addWidget(ComboClasa);
-    randCautare->addWidget(etichetaAn);
-    randCautare->addWidget(ComboAn);
-    randCautare->addWidget(ButonClasa);
     randCautare->addStretch();
     auto *cautare = new QVBoxLayout(Panel1);
     cautare->setContentsMargins(3, 1, 3, 1);
@@ -174,9 +168,16 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
     rand1->addStretch();
     rand1->addWidget(RzBitBtn6);
     rand1->addWidget(RzBitBtn7);
+    // A class is chosen beside the buttons that print it; the top row keeps room for the documents.
     auto *rand2 = new QHBoxLayout;
     rand2->addWidget(RzBitBtn4);
     rand2->addWidget(RzBitBtn5);
+    rand2->addSpacing(10);
+    rand2->addWidget(etichetaClasa);
+    rand2->addWidget(ComboClasa);
+    rand2->addWidget(etichetaAn);
+    rand2->addWidget(ComboAn);
+    rand2->addWidget(ButonClasa);
     rand2->addStretch();
     auto *jos = new QVBoxLayout(RzPanel1);
     jos->setContentsMargins(4, 2, 4, 2);
