@@ -25,8 +25,10 @@
 #include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QDir>
@@ -257,14 +259,35 @@ TListaElevi::TListaElevi(QWidget *owner) : QFrame(owner)
 
 void TListaElevi::FaButoane()
 {
-    int x = 4;
+    // Six buttons leave the search row its room on a 1366-pixel screen; more documents (forms a
+    // school added) go into the menu of the last place.
+    constexpr int Locuri = 6;
     const TListaHandlerFormularDePrintat &lista = TListaHandlerFormularDePrintat::Instanta();
+    const int aratate = lista.Count() > Locuri ? Locuri - 1 : lista.Count();
+    int x = 4;
+    QMenu *alte = nullptr;
     for (int i = 0; i < lista.Count(); ++i) {
         auto *b = new TButonFormular(lista.HandlerAt(i), VT, Panel2);
         connect(b, &TButonFormular::PrevizualizareInchisa, this, &TListaElevi::Reincarca);
-        b->setGeometry(x, 4, 128, 40);
         Butoane << b;
-        x += 128 + 4;
+        if (i < aratate) {
+            b->setGeometry(x, 4, 128, 40);
+            x += 128 + 4;
+            continue;
+        }
+        b->hide();
+        if (!alte) {
+            auto *meniu = new QToolButton(Panel2);
+            meniu->setObjectName(QStringLiteral("AlteDocumente"));
+            meniu->setText(QStringLiteral("Alte documente"));
+            meniu->setPopupMode(QToolButton::InstantPopup);
+            meniu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            meniu->setGeometry(x, 4, 128, 40);
+            x += 128 + 4;
+            alte = new QMenu(meniu);
+            meniu->setMenu(alte);
+        }
+        alte->addAction(b->Handler->Caption, b, &QPushButton::click);
     }
     Panel2->setFixedWidth(x + 4);
 }

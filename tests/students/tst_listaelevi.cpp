@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <QtTest>
@@ -267,6 +270,45 @@ private Q_SLOTS:
         l.ComboClasa->setCurrentIndex(0);
         l.ComboAn->setCurrentIndex(0);
         QCOMPARE(l.VT->topLevelItemCount(), 4);
+    }
+
+    // Eight documents: five buttons and a menu with the other three, each opening its own
+    // document; the window still fits a 1366-pixel screen.
+    void manyDocuments()
+    {
+        struct TDocumentNumarat : THandlerFormularDePrintat
+        {
+            QStringList *deschise;
+            TDocumentNumarat(const QString &titlu, QStringList *d) : THandlerFormularDePrintat(titlu, titlu, 1), deschise(d) {}
+            QDialog *CreatePreview(QWidget *owner) override { return new QDialog(owner); }
+            void FillPreview(QDialog *, int) override { *deschise << Caption; }
+        };
+        QStringList deschise;
+        TListaHandlerFormularDePrintat &documente = TListaHandlerFormularDePrintat::Instanta();
+        documente.Goleste();
+        for (int i = 1; i <= 8; ++i)
+            documente.RegisterHandler(std::make_unique<TDocumentNumarat>(QStringLiteral("Document %1").arg(i), &deschise));
+        const auto goleste = qScopeGuard([&documente] { documente.Goleste(); });
+        TPrompterScriptat p;
+        TListaElevi l;
+        l.Reincarca();
+        l.resize(1366, 700);
+        l.show();
+        QCOMPARE(l.Butoane.size(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(l.Butoane[i]->isVisible(), i < 5);
+        auto *alte = l.findChild<QToolButton *>(QStringLiteral("AlteDocumente"));
+        QVERIFY(alte && alte->isVisible());
+        QVERIFY(l.minimumSizeHint().width() <= 1366);
+        QStringList inMeniu;
+        for (const QAction *a : alte->menu()->actions())
+            inMeniu << a->text();
+        QCOMPARE(inMeniu, (QStringList{"Document 6", "Document 7", "Document 8"}));
+        l.VT->setCurrentItem(l.VT->topLevelItem(0));
+        p.Dialoguri << [](QDialog *) { return 0; };
+        alte->menu()->actions().at(1)->trigger();
+        QCOMPARE(deschise, QStringList{"Document 7"});
+        QCOMPARE(p.DialoguriDeschise.size(), 1);
     }
 
     void needsSelection()
