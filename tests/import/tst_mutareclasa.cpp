@@ -241,13 +241,35 @@ private Q_SLOTS:
         QCOMPARE(b.Coloana(TotulDinDate), totul);
     }
 
-    // A school already in the database with the list's SIRUES code is the one linked, left as
-    // it is; a sheet with a header of its own is not taken for an export.
-    void existingSchoolAndForeignSheet()
+    // A school already in the database is the one linked, left as it is, when it has the list's
+    // SIRUES code, or, when the list has no code, the list's name (case and diacritics aside); a
+    // school with the same name and another code is another school.
+    void existingSchool_data()
     {
+        QTest::addColumn<QString>("siruesLista");
+        QTest::addColumn<QString>("numeLista");
+        QTest::addColumn<QString>("siruesBaza");
+        QTest::addColumn<QString>("numeBaza");
+        QTest::addColumn<bool>("gasita");
+        QTest::newRow("by SIRUES") << "4455667788" << "Scoala veche" << "4455667788" << "Denumirea de aici" << true;
+        QTest::newRow("by name") << "" << "Liceul Nr. 1 Ștei" << "" << "LICEUL  nr. 1 Stei" << true;
+        QTest::newRow("other code") << "4455667788" << "Liceul Nr. 1" << "1111111111" << "Liceul Nr. 1" << false;
+    }
+    void existingSchool()
+    {
+        QFETCH(QString, siruesLista);
+        QFETCH(QString, numeLista);
+        QFETCH(QString, siruesBaza);
+        QFETCH(QString, numeBaza);
+        QFETCH(bool, gasita);
         QTemporaryDir dir;
         const QString fisier = dir.filePath(QStringLiteral("clasa.csv"));
-        const QString sirues = QStringLiteral("4455667788");
+        const auto scoala = [](int id, const QString &camp, const QString &v) {
+            return QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                  "ID_SCOALA) values ('Certavo', 'FATA', '%1', '%2', 0, %3)")
+                .arg(camp, v)
+                .arg(id);
+        };
         {
             TBazaTest a;
             a.Porneste();
@@ -256,11 +278,8 @@ private Q_SLOTS:
                                       "ID_ELEVI) values ('Certavo', 'FATA', 'C_CNP', '%1', 0, 1)")
                            .arg(CnpElev(1)),
                        QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
-                       QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
-                                      "ID_SCOALA) values ('Certavo', 'FATA', 'C_COD_SIRUES', '%1', 0, 1)")
-                           .arg(sirues),
-                       QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
-                                      "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Scoala veche', 0, 1)")});
+                       scoala(1, QStringLiteral("C_COD_SIRUES"), siruesLista),
+                       scoala(1, QStringLiteral("A_UNITATEA"), numeLista)});
             ScrieInTranzactie(DM->Tr, [] { ScrieLegatura(DM->Q8, 1, QStringLiteral("SCOALA"), 1); });
             ExportaLista(fisier);
         }
@@ -268,24 +287,41 @@ private Q_SLOTS:
         b.Porneste();
         b.Executa({QStringLiteral("insert into SCOALA (ID_SCOALA) values (5)"),
                    QStringLiteral("SET GENERATOR G_ID_SCOALA TO 5"),
-                   QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
-                                  "ID_SCOALA) values ('Certavo', 'FATA', 'C_COD_SIRUES', '%1', 0, 5)")
-                       .arg(sirues),
-                   QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
-                                  "ID_SCOALA) values ('Certavo', 'FATA', 'A_UNITATEA', 'Denumirea de aici', 0, 5)")});
+                   scoala(5, QStringLiteral("C_COD_SIRUES"), siruesBaza),
+                   scoala(5, QStringLiteral("A_UNITATEA"), numeBaza)});
         const QString rezumat = Importa(fisier);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!rezumat.contains(QStringLiteral("Vor fi create:")));
-        QCOMPARE(b.Valoare(QStringLiteral("select count(*) from SCOALA")).toInt(), 1);
+        QCOMPARE(rezumat.contains(QStringLiteral("Vor fi create: ") + numeLista), !gasita);
+        QCOMPARE(b.Valoare(QStringLiteral("select count(*) from SCOALA")).toInt(), gasita ? 1 : 2);
         const int elev = b.Valoare(QStringLiteral("select ID_ELEVI from ELEVI")).toInt();
         {
             TCitire citire(DM->Tr);
-            QCOMPARE(CitesteLegatura(DM->Q8, elev, QStringLiteral("SCOALA")), 5);
+            const int legata = CitesteLegatura(DM->Q8, elev, QStringLiteral("SCOALA"));
+            QCOMPARE(legata == 5, gasita);
             QCOMPARE(DM->CitesteValoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("A_UNITATEA"), -1, 5),
-                     QStringLiteral("Denumirea de aici"));
+                     numeBaza);
+            QCOMPARE(DM->CitesteValoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("C_COD_SIRUES"), -1,
+                                        legata),
+                     gasita ? siruesBaza : siruesLista);
         }
+    }
 
+    // A list with one header that is not the program's takes the ordinary road, page by page.
+    void foreignSheet()
+    {
+        QTemporaryDir dir;
+        const QString fisier = dir.filePath(QStringLiteral("clasa.csv"));
+        TBazaTest b;
+        b.Porneste();
+        b.Executa({QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)"),
+                   QStringLiteral("insert into \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, VALOARE_NUM, "
+                                  "ID_ELEVI) values ('Certavo', 'FATA', 'C_CNP', '%1', 0, 1)")
+                       .arg(CnpElev(1))});
+        ExportaLista(fisier);
+        Importa(fisier);
+        if (QTest::currentTestFailed())
+            return;
         // One header that is not the program's: the ordinary road, page by page.
         QFile f(fisier);
         QVERIFY(f.open(QIODevice::ReadOnly));
