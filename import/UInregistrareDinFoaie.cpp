@@ -79,8 +79,10 @@ int TInregistrareDinFoaie::GasesteSauCreeaza(const QStringList &valori)
     const QString cheie = Cheie(valori);
     if (cheie.isEmpty())
         return -1;
-    if (const int id = Gaseste(valori); id != -1)
+    if (const int id = Gaseste(valori); id != -1) {
+        m_create.insert(cheie, id);
         return id;
+    }
     const int id = DM->InregistrareNoua(m_tabel);
     for (int i = 0; i < m_campuri.size(); ++i) {
         if (valori.value(i).isEmpty())

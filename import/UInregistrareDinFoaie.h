@@ -28,7 +28,7 @@ public:
     // The record the texts name, created with them when none is stored (inside the caller's
     // writer transaction); -1 when they name none.
     int GasesteSauCreeaza(const QStringList &valori);
-    // After a rollback: records created since may be gone.
+    // After a rollback: records created since may be gone, so all are looked up again.
     void Uita() { m_create.clear(); }
 
 private:
@@ -38,5 +38,5 @@ private:
     QList<std::pair<QString, QString>> m_campuri;
     int m_sirues = -1; // index in m_campuri of the SIRUES field
     int m_nume = -1;   // of the first text field, the name
-    QHash<QString, int> m_create; // by key, the records created by this import
+    QHash<QString, int> m_create; // by key, the records this import found or created
 };

@@ -162,7 +162,7 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
                                             "ramane cum este")
                                  .arg(l.Tabel),
                              false);
-                else if (m_dinFoaie[k]->Gaseste(valori) == -1 && !noi.contains(denumire)) {
+                else if (!noi.contains(denumire) && m_dinFoaie[k]->Gaseste(valori) == -1) {
                     noi.insert(denumire);
                     InregistrariNoi << denumire;
                 }
