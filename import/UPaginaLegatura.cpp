@@ -51,6 +51,12 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     RadioCampuri = new QRadioButton(this);
     RadioCampuri->setObjectName(QStringLiteral("RadioCampuri"));
     RadioCampuri->hide();
+    LabelCampuri = new QLabel(QStringLiteral("Gasita dupa codul SIRUES (dupa denumire cand randul nu are cod) si lasata "
+                                             "cum este; creata cu datele din foaie cand nu exista."),
+                              this);
+    LabelCampuri->setObjectName(QStringLiteral("LabelCampuri"));
+    LabelCampuri->setWordWrap(true);
+    LabelCampuri->hide();
 
     PaginaOk = new TPaginaOk(this);
     PaginaOk->OnClick = [this] { PaginaOkClick(); };
@@ -68,6 +74,7 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     l->addWidget(LabelMapare);
     l->addSpacing(8);
     l->addWidget(RadioCampuri);
+    l->addWidget(LabelCampuri);
     l->addStretch();
 
     // A single record is what a new student would get in the record editor too.
@@ -125,10 +132,12 @@ void TPaginaLegatura::Propune(const TSursaLegatura &sursa)
         QStringList litere;
         for (const auto &[cod, l] : m_campuri)
             litere << l;
-        RadioCampuri->setText(QStringLiteral("Din coloanele %1 ale foii, cu datele inregistrarii: gasita dupa codul "
-                                             "SIRUES (sau dupa denumire, fara cod) ori creata daca lipseste")
-                                  .arg(litere.join(QStringLiteral(", "))));
+        const QString coloane = litere.size() > 3 ? litere.first() + QStringLiteral(" - ") + litere.last()
+                                                  : litere.join(QStringLiteral(", "));
+        RadioCampuri->setText(QStringLiteral("Din coloanele %1 cu datele inregistrarii (lista exportata de program)")
+                                  .arg(coloane));
         RadioCampuri->show();
+        LabelCampuri->show();
         RadioCampuri->setChecked(true);
     } else {
         (sursa.Fel == TSursaLegatura::Coloana ? RadioColoana : RadioInregistrare)->setChecked(true);

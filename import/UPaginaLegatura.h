@@ -32,6 +32,7 @@ public:
     QRadioButton *RadioInregistrare, *RadioColoana;
     // Shown for a list this program exported: the school from its own columns.
     QRadioButton *RadioCampuri;
+    QLabel *LabelCampuri;
     QComboBox *ComboInregistrare;
     TEditCuButon *EditColoana;
     TPaginaOk *PaginaOk;
