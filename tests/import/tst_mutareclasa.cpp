@@ -8,6 +8,7 @@
 #include "UKelExcelImportFrame.h"
 #include "ULegaturaElev.h"
 #include "UPaginaLegatura.h"
+#include "UPreluareElevi.h"
 #include "UTranzactie.h"
 
 #include <QLabel>
@@ -305,6 +306,46 @@ private Q_SLOTS:
                                         legata),
                      gasita ? siruesBaza : siruesLista);
         }
+    }
+
+    // A row that fails after its school was created takes the school with it when it is rolled
+    // back: the next row of the same school creates it again rather than linking to one that is gone.
+    void rolledBackRowForgetsItsSchool()
+    {
+        TBazaTest b;
+        b.Porneste();
+        b.Executa({QStringLiteral("CREATE EXCEPTION E_TEST 'refuzat de test'")});
+        // The first student's link rows are refused, after the school has been created for it.
+        b.Executa({QStringLiteral("CREATE TRIGGER T_TEST FOR \"DATE\" BEFORE INSERT AS BEGIN IF ((NEW.ID_ELEVI = 1) AND "
+                                  "(NEW.IDF_SCOALA IS NOT NULL)) THEN EXCEPTION E_TEST; END")});
+        TListaColoaneExcel coloane;
+        TColoanaExcel &cnp = coloane.Adauga(QStringLiteral("A"));
+        TColoanaExcel &sirues = coloane.Adauga(QStringLiteral("B"));
+        TColoanaExcel &nume = coloane.Adauga(QStringLiteral("C"));
+        for (int i = 1; i <= 3; ++i) {
+            cnp << CnpElev(i);
+            sirues << QStringLiteral("0212345678");
+            nume << QStringLiteral("Liceul Tehnologic Nr. 2");
+        }
+        TSursaLegatura l;
+        l.Tabel = QStringLiteral("SCOALA");
+        l.Fel = TSursaLegatura::DinCampuri;
+        l.Campuri = {{QStringLiteral("Certavo.FATA.C_COD_SIRUES"), QStringLiteral("B")},
+                     {QStringLiteral("Certavo.FATA.A_UNITATEA"), QStringLiteral("C")}};
+        TPreluareElevi preluare(coloane, QStringLiteral("A"), {}, {l});
+        QCOMPARE(preluare.Plan().InregistrariNoi, QStringList{QStringLiteral("Liceul Tehnologic Nr. 2")});
+        const TRezultatPreluare r = preluare.Importa();
+        QCOMPARE(r.Sarite.size(), 1);
+        QVERIFY2(r.Sarite[0].Text.contains(CnpElev(1)), qPrintable(r.Sarite[0].Text));
+        QCOMPARE(r.Noi, 2);
+        QCOMPARE(b.Valoare(QStringLiteral("select count(*) from SCOALA")).toInt(), 1);
+        const int scoala = b.Valoare(QStringLiteral("select ID_SCOALA from SCOALA")).toInt();
+        TCitire citire(DM->Tr);
+        for (const QVariant &id : b.Coloana(QStringLiteral("select ID_ELEVI from ELEVI")))
+            QCOMPARE(CitesteLegatura(DM->Q8, id.toInt(), QStringLiteral("SCOALA")), scoala);
+        QCOMPARE(DM->CitesteValoare(QStringLiteral("Certavo"), QStringLiteral("FATA"), QStringLiteral("C_COD_SIRUES"), -1,
+                                    scoala),
+                 QStringLiteral("0212345678"));
     }
 
     // A list with one header that is not the program's takes the ordinary road, page by page.
