@@ -9,6 +9,8 @@
 #include "UCentreazaForm.h"
 #include "UDeschideRegistru.h"
 #include "UDm.h"
+#include "UEditorGenericComplex.h"
+#include "URecunoastereExport.h"
 #include "UEditCuButon.h"
 #include "UEroare.h"
 #include "UExcelSelectieColoana.h"
@@ -262,6 +264,11 @@ QString TImportExcelExpert::Rezumat() const
                     .arg(p.ElevNoi)
                     .arg(p.ElevActualizati)
                     .arg(p.RanduriSarite);
+    if (m_exportRecunoscut)
+        t += QStringLiteral(" Fisierul este o lista exportata de acest program: fiecare coloana a fost potrivita cu "
+                            "campul ei (le puteti vedea si schimba cu \"Inapoi\").");
+    if (!p.InregistrariNoi.isEmpty())
+        t += QStringLiteral(" Vor fi create: %1.").arg(p.InregistrariNoi.join(QStringLiteral(", ")));
     if (p.RanduriAscunse > 0)
         t += QStringLiteral(" %1 randuri sunt ascunse in foaia de calcul; ele vor fi preluate ca celelalte.")
                  .arg(p.RanduriAscunse);
@@ -334,10 +341,14 @@ void TImportExcelExpert::FormCreate()
     CentreazaForm(this);
     TCitire citire(DM->Tr);
     TQuery &q = DM->Q1;
-    q.SQL(QStringLiteral("SELECT * FROM PROFIL_DIPLOMA WHERE (ASOCIAT_CU = 'ELEVI') AND (SIMILAR_CU = '') "
-                         "ORDER BY ORDINE"));
+    q.SQL(QStringLiteral("SELECT * FROM PROFIL_DIPLOMA WHERE (ASOCIAT_CU = 'ELEVI') ORDER BY ORDINE"));
     for (q.Open(); !q.Eof(); q.Next()) {
         if (q.Text(QStringLiteral("TIP_DE_DATE")) == QLatin1String("CNP"))
+            continue;
+        // The fields the user types, as the student window has them: a twin that always
+        // inherits has nothing of its own to take.
+        if (!TEditorGenericComplex::AreEditor(q.Text(QStringLiteral("SIMILAR_CU")),
+                                              q.Text(QStringLiteral("ONOREZ_SIMILAR"))))
             continue;
         const QString eticheta = EtichetaFaraParanteze(q.Text(QStringLiteral("ETICHETA_EDITOR")));
         const QString formular = q.Text(QStringLiteral("COD_FORMULAR")).trimmed();
@@ -414,7 +425,12 @@ TMapareMemorata TImportExcelExpert::Mapare() const
         m.Campuri.insert(f->CodComplet, c);
     }
     for (const TPaginaLegatura *p : PaginiLegaturi) {
-        const TSursaLegatura l = p->Sursa();
+        TSursaLegatura l = p->Sursa();
+        // The school's own columns exist in an exported list only: the next sheet gets its name column.
+        if (l.Fel == TSursaLegatura::DinCampuri) {
+            l.Fel = l.Litere.isEmpty() ? TSursaLegatura::FaraSelectie : TSursaLegatura::Coloana;
+            l.Campuri.clear();
+        }
         m.Legaturi.insert(l.Tabel, l);
         if (l.Fel == TSursaLegatura::Coloana)
             m.AnteteLegaturi.insert(l.Tabel, antet(l.Litere));
@@ -506,6 +522,14 @@ void TImportExcelExpert::Inainte()
         }
         if (!IncearcaSiArata([this] { CitesteFoaia(); }))
             return;
+        // A list this program exported needs no choice: straight to the check, the pages
+        // filled in for a look or a change with "Inapoi".
+        if (const TExportRecunoscut e = RecunoasteExport(ColoaneExcel); e.Gasit) {
+            AplicaExport(e);
+            MergiLaVerificare();
+            return;
+        }
+        m_exportRecunoscut = false;
         PageControl1->setCurrentIndex(2);
         break;
     case 2:
@@ -523,6 +547,46 @@ void TImportExcelExpert::Inainte()
         else
             IntraInPagina(index + 1);
         break;
+    }
+}
+
+void TImportExcelExpert::AplicaExport(const TExportRecunoscut &e)
+{
+    m_exportRecunoscut = true;
+    RzButtonEdit1->setText(e.LitereCnp);
+    LabelAntetCnp->setText(DescriereColoana(e.LitereCnp));
+    QStringList formulare;
+    for (int i = 0; i < RzCheckList1->count(); ++i) {
+        const bool bifat = e.Formulare.contains(CoduriFormulare.value(i));
+        RzCheckList1->item(i)->setCheckState(bifat ? Qt::Checked : Qt::Unchecked);
+        if (bifat)
+            formulare << CoduriFormulare.value(i);
+    }
+    formulare.sort();
+    FormulareSelectate = formulare;
+    for (TKelExcelImportFrame *f : std::as_const(PaginiCampuri)) {
+        TSursaCamp s = f->Sursa();
+        s.Fel = TSursaCamp::Coloana;
+        s.Litere = e.Campuri.value(f->CodComplet);
+        // A field the list has no column for is left as it is.
+        s.NuImport = s.Litere.isEmpty();
+        f->Propune(s, false);
+        f->BifatDeExpert = false;
+        f->LabelMapare->hide();
+    }
+    for (TPaginaLegatura *p : std::as_const(PaginiLegaturi)) {
+        for (const TExportRecunoscut::TTabel &t : e.Tabele) {
+            if (t.Tabel != p->Inregistrari().Tabel())
+                continue;
+            TSursaLegatura l;
+            l.Tabel = t.Tabel;
+            l.Litere = t.LitereDenumire;
+            l.Campuri = t.Campuri;
+            l.Fel = !t.Campuri.isEmpty() ? TSursaLegatura::DinCampuri
+                    : !t.LitereDenumire.isEmpty() ? TSursaLegatura::Coloana
+                                                  : TSursaLegatura::FaraSelectie;
+            p->Propune(l);
+        }
     }
 }
 

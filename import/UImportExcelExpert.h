@@ -24,6 +24,7 @@ class TPaginaLegatura;
 class TPaginaOk;
 class TPreluareElevi;
 class TRegistru;
+struct TExportRecunoscut;
 struct TMapareMemorata;
 
 // The wizard that creates or updates students from the rows of one worksheet, matched by CNP.
@@ -111,6 +112,9 @@ private:
     bool PaginaAfisata(int index) const;
     void CitesteFoaia();
     void Propune(const TMapareMemorata &m);
+    // Fills every page from a list this program exported: the CNP, the documents, each field's
+    // column and the school's columns.
+    void AplicaExport(const TExportRecunoscut &e);
     // The check page's summary of the checked import.
     QString Rezumat() const;
     // Checks the rows against the pages and shows the check page.
@@ -127,5 +131,6 @@ private:
     std::unique_ptr<TMapareMemorata> m_mapare; // what the last import chose, to be proposed
     TCopieDeSiguranta m_copieImport; // the backup the running import made, if any
     bool m_importInCurs = false;
+    bool m_exportRecunoscut = false; // the sheet read is a list this program exported
     bool m_opreste = false;
 };

@@ -48,6 +48,15 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     LabelMapare->setWordWrap(true);
     LabelMapare->setStyleSheet(QStringLiteral("color: maroon"));
     LabelMapare->hide();
+    RadioCampuri = new QRadioButton(this);
+    RadioCampuri->setObjectName(QStringLiteral("RadioCampuri"));
+    RadioCampuri->hide();
+    LabelCampuri = new QLabel(QStringLiteral("Gasita dupa codul SIRUES (dupa denumire cand randul nu are cod) si lasata "
+                                             "cum este; creata cu datele din foaie cand nu exista."),
+                              this);
+    LabelCampuri->setObjectName(QStringLiteral("LabelCampuri"));
+    LabelCampuri->setWordWrap(true);
+    LabelCampuri->hide();
 
     PaginaOk = new TPaginaOk(this);
     PaginaOk->OnClick = [this] { PaginaOkClick(); };
@@ -63,6 +72,9 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     l->addWidget(EditColoana);
     l->addWidget(LabelAntet);
     l->addWidget(LabelMapare);
+    l->addSpacing(8);
+    l->addWidget(RadioCampuri);
+    l->addWidget(LabelCampuri);
     l->addStretch();
 
     // A single record is what a new student would get in the record editor too.
@@ -70,6 +82,7 @@ TPaginaLegatura::TPaginaLegatura(TImportExcelExpert *expert, TInregistrariLegate
     ComboInregistrare->setCurrentIndex(m_inregistrari.Lista().size() == 1 ? 1 : 0);
     Activeaza();
     connect(RadioInregistrare, &QRadioButton::toggled, this, &TPaginaLegatura::Activeaza);
+    connect(RadioColoana, &QRadioButton::toggled, this, &TPaginaLegatura::Activeaza);
     connect(EditColoana, &TEditCuButon::ButtonClick, this, [this] {
         if (m_expert && m_expert->AlegeColoana(EditColoana)) {
             RadioColoana->setChecked(true);
@@ -96,7 +109,10 @@ TSursaLegatura TPaginaLegatura::Sursa() const
     s.Tabel = m_inregistrari.Tabel();
     s.Litere = EditColoana->text();
     s.IdInregistrare = ComboInregistrare->currentData().toInt();
-    if (RadioColoana->isChecked())
+    if (RadioCampuri->isChecked()) {
+        s.Fel = TSursaLegatura::DinCampuri;
+        s.Campuri = m_campuri;
+    } else if (RadioColoana->isChecked())
         s.Fel = TSursaLegatura::Coloana;
     else
         s.Fel = s.IdInregistrare == -1 ? TSursaLegatura::FaraSelectie : TSursaLegatura::Inregistrare;
@@ -111,7 +127,21 @@ void TPaginaLegatura::Propune(const TSursaLegatura &sursa)
         ComboInregistrare->setCurrentIndex(0);
     else if (index >= 0)
         ComboInregistrare->setCurrentIndex(index);
-    (sursa.Fel == TSursaLegatura::Coloana ? RadioColoana : RadioInregistrare)->setChecked(true);
+    if (sursa.Fel == TSursaLegatura::DinCampuri && !sursa.Campuri.isEmpty()) {
+        m_campuri = sursa.Campuri;
+        QStringList litere;
+        for (const auto &[cod, l] : m_campuri)
+            litere << l;
+        const QString coloane = litere.size() > 3 ? litere.first() + QStringLiteral(" - ") + litere.last()
+                                                  : litere.join(QStringLiteral(", "));
+        RadioCampuri->setText(QStringLiteral("Din coloanele %1 cu datele inregistrarii (lista exportata de program)")
+                                  .arg(coloane));
+        RadioCampuri->show();
+        LabelCampuri->show();
+        RadioCampuri->setChecked(true);
+    } else {
+        (sursa.Fel == TSursaLegatura::Coloana ? RadioColoana : RadioInregistrare)->setChecked(true);
+    }
     ActualizeazaAntet();
 }
 

@@ -30,6 +30,9 @@ public:
     // Why a remembered column was not chosen again (its header differs in this sheet).
     QLabel *LabelMapare;
     QRadioButton *RadioInregistrare, *RadioColoana;
+    // Shown for a list this program exported: the school from its own columns.
+    QRadioButton *RadioCampuri;
+    QLabel *LabelCampuri;
     QComboBox *ComboInregistrare;
     TEditCuButon *EditColoana;
     TPaginaOk *PaginaOk;
@@ -40,4 +43,5 @@ private:
 
     TImportExcelExpert *m_expert;
     TInregistrariLegate m_inregistrari;
+    QList<std::pair<QString, QString>> m_campuri; // of RadioCampuri
 };

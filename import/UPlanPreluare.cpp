@@ -7,10 +7,12 @@
 #include "UEditorCampNota.h"
 #include "UEditorCampText.h"
 #include "UEroare.h"
+#include "UInregistrareDinFoaie.h"
 #include "UInregistrariLegate.h"
 #include "URutineComune.h"
 
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -60,8 +62,12 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
     const QHash<QString, QString> tipuri = TipuriCampuri();
     const QHash<QString, int> stocate = CnpuriStocate(m_campCnp);
     QList<std::shared_ptr<TInregistrariLegate>> inregistrari;
-    for (const TSursaLegatura &l : m_legaturi)
+    for (const TSursaLegatura &l : m_legaturi) {
         inregistrari << (l.Fel == TSursaLegatura::Coloana ? std::make_shared<TInregistrariLegate>(l.Tabel) : nullptr);
+        m_dinFoaie << (l.Fel == TSursaLegatura::DinCampuri ? std::make_shared<TInregistrareDinFoaie>(l.Tabel, l.Campuri)
+                                                        : nullptr);
+    }
+    QSet<QString> noi;
 
     // The sources written, their field codes once for all rows.
     QList<TSursaCamp> scrise;
@@ -142,8 +148,24 @@ TPlanPreluare::TPlanPreluare(const TListaColoaneExcel &coloane, const QString &l
         for (int k = 0; k < m_legaturi.size(); ++k) {
             const TSursaLegatura &l = m_legaturi[k];
             int id = -1;
+            if (l.Fel != TSursaLegatura::DinCampuri)
+                r.ValoriLegaturi << QStringList();
             if (l.Fel == TSursaLegatura::Inregistrare) {
                 id = l.IdInregistrare;
+            } else if (l.Fel == TSursaLegatura::DinCampuri) {
+                const QStringList valori = m_dinFoaie[k]->Valori(coloane, i);
+                r.ValoriLegaturi << valori;
+                const QString denumire = m_dinFoaie[k]->Denumire(valori);
+                if (denumire.isEmpty())
+                    Problema(r, TProblemaPreluare::FaraPotrivire,
+                             QStringLiteral("nu are nici codul SIRUES, nici denumirea pentru %1; legatura elevului "
+                                            "ramane cum este")
+                                 .arg(l.Tabel),
+                             false);
+                else if (!noi.contains(denumire) && m_dinFoaie[k]->Gaseste(valori) == -1) {
+                    noi.insert(denumire);
+                    InregistrariNoi << denumire;
+                }
             } else if (l.Fel == TSursaLegatura::Coloana) {
                 const TColoanaExcel *c = coloane.DupaLitere(l.Litere);
                 const QString text = c ? c->value(i) : QString();

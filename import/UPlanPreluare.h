@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
+
+class TInregistrareDinFoaie;
 
 // Where the value of one student field comes from for every sheet row: what a field page of the
 // import wizard says, without the page.
@@ -31,12 +34,14 @@ struct TSursaLegatura
     enum TFel {
         FaraSelectie, // "-= fara selectie =-": each student keeps the link it has
         Inregistrare, // one record for all
-        Coloana       // the record a sheet column names
+        Coloana,      // the record a sheet column names
+        DinCampuri    // the record the sheet's columns of its fields describe, created when missing
     };
     QString Tabel;
     int Fel = FaraSelectie;
     int IdInregistrare = -1;
     QString Litere;
+    QList<std::pair<QString, QString>> Campuri; // for DinCampuri: field code -> column letters
 };
 
 // One line of the check before writing, or of the rows an import passed over.
@@ -80,6 +85,7 @@ public:
         bool Nou = false;   // no stored student had the CNP at the check
         QStringList Texte; // one a field of Coduri
         QList<int> Legaturi; // for each link source: the record, or -1 to keep the student's own
+        QList<QStringList> ValoriLegaturi; // for each link source of DinCampuri: the record's texts
     };
 
     // EEroare when the profile has no CNP field or the sheet no column with these letters.
@@ -89,12 +95,16 @@ public:
     const TCampCnp &CampCnp() const { return m_campCnp; }
     const QString &LitereCnp() const { return m_litereCnp; }
     const QList<TSursaLegatura> &Legaturi() const { return m_legaturi; }
+    // For each link source of DinCampuri its records, else nullptr.
+    const QList<std::shared_ptr<TInregistrareDinFoaie>> &InregistrariDinFoaie() const { return m_dinFoaie; }
 
     // The fields written, in source order (the sources not passed over); each row has a text for each.
     QList<TCodCamp> Coduri;
     QList<TRand> Randuri;
     QList<TProblemaPreluare> Probleme; // by sheet row
     int ElevNoi = 0, ElevActualizati = 0, RanduriSarite = 0, RanduriAscunse = 0;
+    // The records (schools) the sheet describes that are not stored yet and will be created.
+    QStringList InregistrariNoi;
 
     // The text a source gives for data row `rand` of a student with this CNP.
     static QString Valoare(const TSursaCamp &sursa, const TListaColoaneExcel &coloane, int rand, const QString &cnp);
@@ -117,4 +127,5 @@ private:
     TCampCnp m_campCnp;
     QString m_litereCnp;
     QList<TSursaLegatura> m_legaturi;
+    QList<std::shared_ptr<TInregistrareDinFoaie>> m_dinFoaie;
 };

@@ -3,6 +3,7 @@
 #include "UDm.h"
 #include "UEroare.h"
 #include "UEroareBaza.h"
+#include "UInregistrareDinFoaie.h"
 #include "ULegaturaElev.h"
 #include "UScrieValoare.h"
 #include "UUrmaLucru.h"
@@ -73,6 +74,13 @@ void TPreluareElevi::Porneste()
     m_cnpuri = TPlanPreluare::CnpuriStocate(m_plan.CampCnp());
     m_randuriLot = 0;
     m_ceas.start();
+}
+
+void TPreluareElevi::UitaInregistrarile()
+{
+    for (const auto &d : m_plan.InregistrariDinFoaie())
+        if (d)
+            d->Uita();
 }
 
 void TPreluareElevi::Salveaza()
@@ -154,6 +162,7 @@ TRezultatPreluare TPreluareElevi::Importa()
                     m_cnpuri.insert(r.Cnp, id);
                 } catch (const EEroare &e) {
                     Executa(QStringLiteral("ROLLBACK TO SAVEPOINT RAND_PRELUAT"));
+                    UitaInregistrarile();
                     const auto *baza = dynamic_cast<const EEroareBaza *>(&e);
                     if (!baza || !baza->Conflict()) {
                         m_lot.Sarite << NescrisCu(r, e);
@@ -166,6 +175,7 @@ TRezultatPreluare TPreluareElevi::Importa()
                         int id = -1;
                         try {
                             ScrieInTranzactie(DM->Tr, [&] {
+                                UitaInregistrarile();
                                 m_cnpuri.remove(r.Cnp);
                                 const int gasit = m_plan.CampCnp().Elev(r.Cnp);
                                 if (gasit != -1)
@@ -205,6 +215,7 @@ TRezultatPreluare TPreluareElevi::Importa()
             Salveaza();
     } catch (const EEroare &e) {
         DM->Tr.Rollback();
+        UitaInregistrarile();
         throw EEroare(QStringLiteral("Preluarea s-a oprit la randul %1 al foii; randurile de la ultima salvare nu "
                                      "au fost scrise. Pana atunci: %2 elevi noi, %3 elevi actualizati.\n%4")
                           .arg(m_plan.Randuri.value(rand).RandFoaie)
@@ -221,9 +232,14 @@ int TPreluareElevi::ScrieRand(const TPlanPreluare::TRand &r)
     const int id = gasit == -1 ? CreeazaElev(r) : gasit;
     if (gasit != -1)
         ActualizeazaElev(id, r);
-    for (int k = 0; k < r.Legaturi.size(); ++k)
-        if (r.Legaturi[k] != -1)
-            ScrieLegatura(DM->Q8, id, m_plan.Legaturi()[k].Tabel, r.Legaturi[k]);
+    for (int k = 0; k < r.Legaturi.size(); ++k) {
+        int legatura = r.Legaturi[k];
+        // Found again in the transaction: an earlier row of the import may have created it.
+        if (const auto &dinFoaie = m_plan.InregistrariDinFoaie().value(k))
+            legatura = dinFoaie->GasesteSauCreeaza(r.ValoriLegaturi.value(k));
+        if (legatura != -1)
+            ScrieLegatura(DM->Q8, id, m_plan.Legaturi()[k].Tabel, legatura);
+    }
     return id;
 }
 

@@ -69,6 +69,8 @@ private:
     int CreeazaElev(const TPlanPreluare::TRand &r);
     void ActualizeazaElev(int id, const TPlanPreluare::TRand &r);
     void Porneste();
+    // Records created in a transaction rolled back are gone.
+    void UitaInregistrarile();
     void Salveaza();
     // After each commit: the note of the import in progress, then LaSalvare.
     void Salvat();

@@ -90,6 +90,13 @@ private Q_SLOTS:
         QCOMPARE(t.Randuri[0][cnp], QStringLiteral("0290101123451"));
         QVERIFY(t.Randuri[0].contains(QStringLiteral("9,50")));
         QCOMPARE(t.Randuri[1][scoala], QStringLiteral("Liceul „Mihai Viteazul”"));
+        // The school's own fields follow it, each under "Scoala: " and its label; a student without
+        // a school has them empty.
+        const int denumire = int(t.Antet.indexOf(QStringLiteral("Scoala: Denumirea unitatii de invatamant")));
+        QVERIFY(denumire > scoala && t.Antet.contains(QStringLiteral("Scoala: Codul SIRUES")));
+        QVERIFY(!t.Antet.contains(QStringLiteral("Scoala: Codul SIRUES, pe certificat")));
+        QCOMPARE(t.Randuri[1][denumire], QStringLiteral("Liceul „Mihai Viteazul”"));
+        QCOMPARE(t.Randuri[0][denumire], QString());
         QCOMPARE(t.Randuri[2].join(QString()), QString());
         for (const QStringList &r : t.Randuri)
             QCOMPARE(r.size(), t.Antet.size());
