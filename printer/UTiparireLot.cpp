@@ -174,6 +174,16 @@ QString TextTeanc(int foi, const QString &primul, const QString &ultimul)
     return t;
 }
 
+QString TextTeancAles(const QStringList &nume)
+{
+    return QStringLiteral("Acum versoul. Printre aceste foi sunt si foi tiparite pe fata mai demult, care nu sunt in "
+                          "teancul abia iesit: asezati in imprimanta, intoarse ca in imaginea din stanga, cu partea VERSO "
+                          "acolo unde era sageata la pregatirea imprimantei, foile acestor %1 elevi, in aceasta ordine "
+                          "(prima intra prima in imprimanta): %2.")
+        .arg(nume.size())
+        .arg(nume.join(QStringLiteral(", ")));
+}
+
 namespace {
 // Fills and checks the pages of every student, with a progress dialog; nothing when stopped.
 std::optional<QList<TVerificareElev>> VerificaCuProgres(const std::shared_ptr<const TDocumentFormular> &document,
@@ -414,14 +424,24 @@ void TiparesteSelectati(TListaElevi *lista, QPrinter &imprimanta, const std::opt
     QStringList refuzati;
     for (int k = 0; k < pagini.size(); ++k) {
         const int pagina = pagini[k];
+        // The sheets the previous page put out in this run: a stack that holds others too is named
+        // sheet by sheet, since "as they came out" would put a back on another student's sheet.
+        const QList<int> tocmaiIesite = elevii;
         if (k > 0)
             elevii = deTiparit(k, elevii);
         if (elevii.isEmpty())
             continue;
         const int total = int(elevii.size());
         // The backs go on the sheets whose fronts came out, in the same order.
-        const QString teanc = k == 0 ? QString()
-                                     : TextTeanc(total, NumeDin(elevi, elevii.first()), NumeDin(elevi, elevii.last()));
+        QString teanc;
+        if (k > 0 && !tocmaiIesite.isEmpty() && tocmaiIesite != elevii) {
+            QStringList nume;
+            for (int id : elevii)
+                nume << NumeDin(elevi, id);
+            teanc = TextTeancAles(nume);
+        } else if (k > 0) {
+            teanc = TextTeanc(total, NumeDin(elevi, elevii.first()), NumeDin(elevi, elevii.last()));
+        }
         // A new sheet for every student: its number is asked; a back goes on its front's sheet.
         std::optional<TNumerotare> numerotare;
         if (k == 0 && pagina == 0)

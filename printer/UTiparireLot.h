@@ -67,3 +67,6 @@ void SalveazaPdfSelectati(TListaElevi *lista);
 // The paper prompt's advice for the backs: the stack of n fronts goes back in, the first
 // student's sheet first.
 QString TextTeanc(int foi, const QString &primul, const QString &ultimul);
+// The backs' prompt when the stack mixes sheets just printed with fronts printed before: every
+// student's sheet named, in the order they go in.
+QString TextTeancAles(const QStringList &nume);

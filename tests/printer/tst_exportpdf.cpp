@@ -575,8 +575,16 @@ private Q_SLOTS:
         QCOMPARE(p.Erori, QStringList());
         QCOMPARE(p.Intrebari, QStringList());
         QCOMPARE(numere, numereAfisate);
-        // The stack holds the fronts without a back, the first student's sheet first.
-        QCOMPARE(indicatii.last(), TextTeanc(6 - primulVerso, Nume(primulVerso), Nume(5)));
+        // The stack holds the fronts without a back, the first student's sheet first; when it mixes
+        // sheets of the first run with those just printed, every sheet is named in its order.
+        if (aDoua.size() > 1) {
+            QStringList nume;
+            for (int i = primulVerso; i <= 5; ++i)
+                nume << Nume(i);
+            QCOMPARE(indicatii.last(), TextTeancAles(nume));
+        } else {
+            QCOMPARE(indicatii.last(), TextTeanc(6 - primulVerso, Nume(primulVerso), Nume(5)));
+        }
         QStringList asteptat;
         for (int i = 1; i <= 5; ++i)
             asteptat << QStringLiteral("%1/0/%1").arg(i) << QStringLiteral("%1/1/%1").arg(i);
