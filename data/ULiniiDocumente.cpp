@@ -23,7 +23,7 @@ QString FisierCampuri(const QString &fisierMacheta)
 }
 
 TLiniiDocumente CitesteLiniiDocumente(const std::vector<TLinieProfilDiploma> &aleProgramului, const QStringList &tabele,
-                                      const QStringList &dosare)
+                                      const QStringList &dosare, const QString &faraMacheta)
 {
     // Later folders win by file name, as the catalog's user folder does.
     QMap<QString, QString> macheteDupaNume;
@@ -37,6 +37,8 @@ TLiniiDocumente CitesteLiniiDocumente(const std::vector<TLinieProfilDiploma> &al
         cunoscute.insert(TProfilText::Cod(l), {l, QStringLiteral("profilul programului")});
 
     for (const QString &macheta : macheteDupaNume) {
+        if (!faraMacheta.isEmpty() && QFileInfo(macheta) == QFileInfo(faraMacheta))
+            continue;
         const QString fisier = FisierCampuri(macheta);
         if (!QFileInfo::exists(fisier))
             continue;

@@ -21,7 +21,8 @@ struct TLiniiDocumente
 };
 
 // tabele: the record tables a field may belong to.
+// faraMacheta: a layout file whose lines are left out (a form about to be written again).
 TLiniiDocumente CitesteLiniiDocumente(const std::vector<TLinieProfilDiploma> &aleProgramului, const QStringList &tabele,
-                                      const QStringList &dosare = DosareDocumente());
+                                      const QStringList &dosare = DosareDocumente(), const QString &faraMacheta = {});
 // The field list that belongs to a layout file.
 QString FisierCampuri(const QString &fisierMacheta);

@@ -99,7 +99,7 @@ bool TProfilText::Egale(const TLinieProfilDiploma &a, const TLinieProfilDiploma 
     return Cod(a) == Cod(b) && a.TipDeDate == b.TipDeDate && a.AsociatCu == b.AsociatCu
            && a.OnorezSimilar == b.OnorezSimilar && a.SimilarCu == b.SimilarCu && a.EtichetaEditor == b.EtichetaEditor
            && a.Grup == b.Grup && a.Ordine == b.Ordine && a.LatimeSugerata == b.LatimeSugerata
-           && a.CodLinie == b.CodLinie && a.Vizibil == b.Vizibil && a.Formula == b.Formula;
+           && a.CodLinie == b.CodLinie;
 }
 
 QByteArray TProfilText::Date(const std::vector<TLinieProfilDiploma> &linii)

@@ -17,7 +17,7 @@ public:
     // Written whole or not at all; EEroare naming the file.
     static void Scrie(const QString &cale, const std::vector<TLinieProfilDiploma> &linii);
     static QByteArray Date(const std::vector<TLinieProfilDiploma> &linii);
-    // Two lines define the same field in the same way.
+    // Two lines define the same field in the same way (in every column the text form has).
     static bool Egale(const TLinieProfilDiploma &a, const TLinieProfilDiploma &b);
     static QString Cod(const TLinieProfilDiploma &l);
 };

@@ -1,4 +1,5 @@
 #include "UFormulareUtilizator.h"
+#include "UProfilZEZ.h"
 #include "ULiniiDocumente.h"
 #include "UCatalogDocumente.h"
 #include "UCopiiDeSiguranta.h"
@@ -52,6 +53,31 @@ const QStringList &TipuriCamp()
                                QStringLiteral("CF"), QStringLiteral("NOTA"), QStringLiteral("CALIFICATIV"),
                                QStringLiteral("NOTA sau CALIFICATIV")};
     return t;
+}
+
+// A field the program or another form already defines must be defined the same way: at the next
+// start the first definition wins and a form that differs is left out.
+void VerificaFataDeCelelalte(const std::vector<TLinieProfilDiploma> &linii, const QString &fisierMacheta)
+{
+    TListaLiniiProfilDiploma program;
+    program.IncarcaDinFisier(TListaLiniiProfilZEZ::FisierProfil());
+    const TLiniiDocumente celelalte =
+        CitesteLiniiDocumente(program.Linii, {QStringLiteral("ELEVI"), QStringLiteral("SCOALA")}, DosareDocumente(),
+                              fisierMacheta);
+    QHash<QString, const TLinieProfilDiploma *> cunoscute;
+    for (const std::vector<TLinieProfilDiploma> *lista :
+         std::initializer_list<const std::vector<TLinieProfilDiploma> *>{&program.Linii, &celelalte.Linii})
+        for (const TLinieProfilDiploma &l : *lista)
+            cunoscute.insert(TProfilText::Cod(l), &l);
+    for (const TLinieProfilDiploma &l : linii) {
+        const TLinieProfilDiploma *c = cunoscute.value(TProfilText::Cod(l));
+        if (c && !TProfilText::Egale(*c, l))
+            throw EEroare(QStringLiteral("Campul \"%1\" este definit deja, altfel (eticheta \"%2\", tipul %3, ordinea %4), "
+                                         "de program sau de alt formular. Dati campului nou alt cod, sau lasati-l cum "
+                                         "este definit.")
+                              .arg(TProfilText::Cod(l), c->EtichetaEditor, c->TipDeDate)
+                              .arg(c->Ordine));
+    }
 }
 
 void VerificaLinii(const std::vector<TLinieProfilDiploma> &linii)
@@ -254,6 +280,7 @@ void Salveaza(TDocumentFormular d, const std::vector<TLinieProfilDiploma> &linii
     if (d.Titlu.trimmed().isEmpty())
         d.Titlu = nume;
     VerificaLinii(linii);
+    VerificaFataDeCelelalte(linii, fisier);
     const QStringList greseli = Verifica(d, linii);
     if (!greseli.isEmpty())
         throw EEroare(QStringLiteral("Formularul \"%1\" nu se poate salva:\n%2").arg(nume, greseli.join(QLatin1Char('\n'))));

@@ -196,6 +196,8 @@ private Q_SLOTS:
         QTest::newRow("new form: an area without a field") << "faracamp" << "Zona FormularTextArea4 (pagina \"Fata\") nu arata niciun camp";
         QTest::newRow("new form: a field twice on a page") << "dublu" << "Campul Certavo.FATA.C_NUME apare de 2 ori";
         QTest::newRow("changed form: pages printed") << "tiparit" << "registrul tine 1 pagini tiparite";
+        QTest::newRow("new form: a field another form defines otherwise") << "redefinit"
+                                                                          << "Campul \"Luat.FATA.MEDIA\" este definit deja, altfel";
     }
     void badInput()
     {
@@ -203,7 +205,7 @@ private Q_SLOTS:
         QFETCH(QString, mesaj);
         const QString dir = m_utilizator->path();
         const QString scan = FormularTest::Scan(dir);
-        if (caz == QLatin1String("luat") || caz == QLatin1String("tiparit"))
+        if (caz == QLatin1String("luat") || caz == QLatin1String("tiparit") || caz == QLatin1String("redefinit"))
             Salveaza(Formular(QStringLiteral("Luat"), scan), Linii(QStringLiteral("Luat")), QStringLiteral("Luat"), true);
         QString zip = QDir(dir).filePath(QStringLiteral("intrare.zip"));
         if (caz == QLatin1String("luat"))
@@ -275,6 +277,13 @@ private Q_SLOTS:
                     a.Top += 100;
                 d.Pagini[0].Arii << a;
                 Salveaza(d, Linii(QStringLiteral("Nou")), QStringLiteral("Nou"), true);
+            } else if (caz == QLatin1String("redefinit")) {
+                // The same code under another label: the next start would keep the first and leave one form out.
+                std::vector<TLinieProfilDiploma> linii = Linii(QStringLiteral("Nou"));
+                TLinieProfilDiploma altfel = Linii(QStringLiteral("Luat")).front();
+                altfel.EtichetaEditor = QStringLiteral("Media, alta eticheta");
+                linii.push_back(altfel);
+                Salveaza(Formular(QStringLiteral("Nou"), scan), linii, QStringLiteral("Nou"), true);
             } else if (caz == QLatin1String("tiparit")) {
                 TDocumentFormular d = *TCatalogDocumente::Instanta().DupaCod(QStringLiteral("Luat"));
                 d.Pagini[0].Arii[0].Left += 1;
@@ -287,7 +296,7 @@ private Q_SLOTS:
         } catch (const EEroare &e) {
             eroare = e.Mesaj();
             if (caz != QLatin1String("zez") && caz != QLatin1String("suprapuse") && caz != QLatin1String("dublu")
-                && caz != QLatin1String("tiparit") && caz != QLatin1String("faracamp"))
+                && caz != QLatin1String("tiparit") && caz != QLatin1String("faracamp") && caz != QLatin1String("redefinit"))
                 QVERIFY2(eroare.contains(QDir::toNativeSeparators(zip)), qPrintable(eroare));
         }
         QVERIFY2(eroare.contains(mesaj), qPrintable(eroare));
