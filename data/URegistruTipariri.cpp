@@ -297,8 +297,10 @@ TFoaie UrmatoareaFoaie(const QString &document)
     TCitire citire(DM->Tr);
     TQuery &q = DM->Q5;
     TInchide inchide(q);
+    // The newest front's sheet: a back carries an older front's number, and a sheet a failed job may
+    // have pulled in is not proposed again (typed, it is still accepted).
     q.SQL(QStringLiteral("SELECT FIRST 1 SERIE_FOAIE, NUMAR_FOAIE FROM TIPARIRI WHERE COD_FORMULAR = :DOC AND NUMAR_FOAIE IS NOT "
-                         "NULL AND %1 ORDER BY ID_TIPARIRE DESC").arg(NeEsuata));
+                         "NULL AND PAGINA = 0 ORDER BY ID_TIPARIRE DESC"));
     q.Param(QStringLiteral("DOC"), document);
     q.Open();
     if (q.Eof())

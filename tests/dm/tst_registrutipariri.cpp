@@ -111,13 +111,14 @@ private Q_SLOTS:
             fete << p;
         }
         scriitor.Inregistreaza(fete);
-        const QList<TTiparire> versouri = scriitor.Inregistreaza({Pagina(1, doc, 1, t), Pagina(3, doc, 1, t)});
+        const QList<TTiparire> versouri = scriitor.Inregistreaza({Pagina(3, doc, 1, t), Pagina(1, doc, 1, t)});
         QCOMPARE(versouri.size(), 2);
-        QCOMPARE(versouri[0].Foaie, (TFoaie{QStringLiteral("B"), QStringLiteral("0098")}));
-        QCOMPARE(versouri[1].Foaie, (TFoaie{QStringLiteral("B"), QStringLiteral("0100")}));
+        QCOMPARE(versouri[0].Foaie, (TFoaie{QStringLiteral("B"), QStringLiteral("0100")}));
+        QCOMPARE(versouri[1].Foaie, (TFoaie{QStringLiteral("B"), QStringLiteral("0098")}));
         QCOMPARE(m_b->Coloana(QStringLiteral("select ID_ELEVI || '/' || PAGINA || '/' || SERIE_FOAIE || NUMAR_FOAIE from "
                                              "TIPARIRI order by ID_TIPARIRE")),
-                 (QVariantList{"1/0/B0098", "2/0/B0099", "3/0/B0100", "1/1/B0098", "3/1/B0100"}));
+                 (QVariantList{"1/0/B0098", "2/0/B0099", "3/0/B0100", "3/1/B0100", "1/1/B0098"}));
+        // The newest row is a back on an older sheet: the proposal follows the newest front.
         QCOMPARE(UrmatoareaFoaie(doc), (TFoaie{QStringLiteral("B"), QStringLiteral("0101")}));
         // A page without a sheet, and a page printed, hold no value there.
         scriitor.Inregistreaza({Pagina(6, QStringLiteral("zez"), 0, t)});
@@ -145,8 +146,9 @@ private Q_SLOTS:
         QCOMPARE(m_b->Valoare(QStringLiteral("select count(*) from TIPARIRI")).toInt(), 6);
     }
 
-    // Failed pages and cancelled sheets are not printed; a failed page leaves its number free, a
-    // cancelled sheet keeps it (refused again), with the reason and the date, for every page on it.
+    // Failed pages and cancelled sheets are not printed; a failed page leaves its number free to be
+    // typed again but not proposed (the sheet may have come out), a cancelled sheet keeps it (refused
+    // again), with the reason and the date, for every page on it.
     void failedAndCancelled_data()
     {
         QTest::addColumn<bool>("anulata");
@@ -179,7 +181,7 @@ private Q_SLOTS:
             QCOMPARE(p.DataAnulare.date(), anulata ? QDate::currentDate() : QDate());
         }
         QCOMPARE(FoaieFolosita({QStringLiteral("A"), QStringLiteral("7")}, 1).isEmpty(), !anulata);
-        QCOMPARE(UrmatoareaFoaie(doc), (anulata ? TFoaie{QStringLiteral("A"), QStringLiteral("8")} : TFoaie()));
+        QCOMPARE(UrmatoareaFoaie(doc), (TFoaie{QStringLiteral("A"), QStringLiteral("8")}));
         if (anulata)
             QVERIFY_THROWS_EXCEPTION(EEroare, scriitor.Anuleaza(scrise[0].Id, QStringLiteral("din nou")));
     }

@@ -750,8 +750,10 @@ private Q_SLOTS:
                      qPrintable(p.Avertizari[0]));
         QVERIFY(p.Avertizari[0].contains(QStringLiteral("tava imprimantei")));
         QCOMPARE(p.Mesaje, QStringList());
-        // The sheets stay free for the next run.
-        QCOMPARE(UrmatoareaFoaie(QStringLiteral("calificare")), TFoaie());
+        // The sheets stay free to be typed again, but the next run proposes the one after them: one
+        // of them may have come out of the printer.
+        QCOMPARE(UrmatoareaFoaie(QStringLiteral("calificare")), (TFoaie{QString(), QStringLiteral("4")}));
+        QCOMPARE(FoaieFolosita(TFoaie{QString(), QStringLiteral("1")}, 3), QString());
         QVERIFY(l.Linii[0].Netiparit[0]);
     }
 
@@ -802,7 +804,7 @@ private Q_SLOTS:
         tipareste();
         pr.setOutputFileName(QString());
         QCOMPARE(p.Erori, QStringList());
-        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "1/0/2"}));
+        QCOMPARE(Tiparite(*m_b), (QStringList{"1/0/1", "1/0/3"}));
     }
 
     // "Salveaza PDF pentru elevii selectati": both pages of each chosen student, in list order,
