@@ -1,4 +1,5 @@
 #include "UDesignerFormular.h"
+#include "UCentreazaForm.h"
 #include "UAlegeDinLista.h"
 #include "UCerereText.h"
 #include "UCitireInBloc.h"
@@ -251,7 +252,10 @@ TDesignerFormular::TDesignerFormular(QWidget *owner) : QDialog(owner)
     connect(LatimeHartie, &QDoubleSpinBox::valueChanged, this, marime);
     connect(InaltimeHartie, &QDoubleSpinBox::valueChanged, this, marime);
 
+    // As large as the screen allows (a laptop's 1366x768 included), centred when restored.
     resize(1300, 740);
+    CentreazaForm(this);
+    setWindowState(Qt::WindowMaximized);
     Aplica(m_stare);
 }
 

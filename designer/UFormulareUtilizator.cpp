@@ -288,6 +288,9 @@ void Salveaza(TDocumentFormular d, const std::vector<TLinieProfilDiploma> &linii
     // The reader's own checks, on the files as they will be written.
     {
         QTemporaryDir proba;
+        if (!proba.isValid())
+            throw EEroare(QStringLiteral("Nu pot crea un dosar temporar pentru verificarea formularului: %1")
+                              .arg(proba.errorString()));
         const QString fisierProba = QDir(proba.path()).filePath(nume + QStringLiteral(".json"));
         TScriitorFormular::Scrie(d, fisierProba);
         try {
@@ -358,14 +361,8 @@ void Exporta(const TDocumentFormular &d, const QString &fisierZip)
         intrari << qMakePair(TScriitorFormular::NumeFundal(nume, i, sursa), f.readAll());
     }
     const std::vector<TLinieProfilDiploma> linii = Campuri(d);
-    if (!linii.empty()) {
-        QTemporaryDir tmp;
-        const QString p = QDir(tmp.path()).filePath(QStringLiteral("c.profil"));
-        TProfilText::Scrie(p, linii);
-        QFile f(p);
-        f.open(QIODevice::ReadOnly);
-        intrari << qMakePair(nume + QStringLiteral(".profil"), f.readAll());
-    }
+    if (!linii.empty())
+        intrari << qMakePair(nume + QStringLiteral(".profil"), TProfilText::Date(linii));
 
     const auto esec = [&](const QString &motiv) {
         return EEroare(QStringLiteral("Nu pot scrie formularul in fisierul %1: %2").arg(Nativ(fisierZip), motiv));
@@ -409,11 +406,15 @@ QString Importa(const QString &fisierZip)
     const auto nuEste = [&](const QString &motiv) {
         return EEroare(QStringLiteral("Fisierul %1 nu este un formular exportat: %2.").arg(unde, motiv));
     };
+    QTemporaryDir tmp;
+    // Without it the entries would land in the current folder.
+    if (!tmp.isValid())
+        throw EEroare(QStringLiteral("Nu pot crea un dosar temporar pentru citirea arhivei %1: %2")
+                          .arg(Nativ(fisierZip), tmp.errorString()));
     int err = 0;
     zip_t *z = zip_open(QFile::encodeName(fisierZip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
     if (!z)
         throw nuEste(QStringLiteral("nu se poate deschide ca arhiva ZIP"));
-    QTemporaryDir tmp;
     QString json;
     QStringList nume;
     try {

@@ -386,7 +386,8 @@ bool RetiparireAcceptata(const QList<int> &elevi, const TDocumentFormular &docum
     return IntreabaRetiparirea(
         QStringLiteral("%1 din cei %2 elevi au deja tiparit(e) %3 la imprimanta. Tiparirea lor din nou foloseste inca "
                        "%4 de formular, in afara celor pentru paginile netiparite. Tipariti din nou si paginile "
-                       "tiparite?")
+                       "tiparite?\n\n\"Nu\" nu tipareste nimic; ca sa tipariti doar paginile care lipsesc, bifati "
+                       "\"Doar paginile netiparite\".")
             .arg(tiparite)
             .arg(elevi.size())
             .arg(nume.join(QStringLiteral(" si ")),
