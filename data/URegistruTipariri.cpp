@@ -211,16 +211,16 @@ void TScriitorRegistru::Anuleaza(int id, const QString &motiv)
         m_q.Close();
         if (mod != TModTiparire::Imprimanta)
             throw EEroare(QStringLiteral("Doar o foaie tiparita la imprimanta se poate anula."));
-        if (stare != TStareTiparire::Tiparita)
-            throw EEroare(QStringLiteral("Pagina este deja %1.").arg(stare == TStareTiparire::Anulata ? QStringLiteral("anulata")
-                                                                                                   : QStringLiteral("esuata")));
+        // A failed job's sheet that came out anyway is cancelled too, so its number is spent.
+        if (stare == TStareTiparire::Anulata)
+            throw EEroare(QStringLiteral("Pagina este deja anulata."));
         // Every page on the sheet goes with it; a page without a sheet number alone.
         m_q.SQL(foaie.Goala()
                     ? QStringLiteral("UPDATE TIPARIRI SET STARE = :STARE, MOTIV_ANULARE = :MOTIV, DATA_ANULARE = :DATA WHERE "
                                      "ID_TIPARIRE = :ID")
                     : QStringLiteral("UPDATE TIPARIRI SET STARE = :STARE, MOTIV_ANULARE = :MOTIV, DATA_ANULARE = :DATA WHERE "
                                      "SERIE_FOAIE = :SERIE AND CAST(NUMAR_FOAIE AS BIGINT) = :NUMAR AND MOD_TIPARIRE = :MOD "
-                                     "AND %1").arg(Tiparita));
+                                     "AND (%1 OR STARE = 'esuat')").arg(Tiparita));
         m_q.Param(QStringLiteral("STARE"), TextStareTiparire(TStareTiparire::Anulata));
         m_q.Param(QStringLiteral("MOTIV"), motiv.trimmed().left(256));
         m_q.Param(QStringLiteral("DATA"), QDateTime::currentDateTime());

@@ -109,7 +109,8 @@ QString MesajPaginiEsuate(const QList<TTiparire> &esuate)
                                                  t.Foaie.Goala() ? QString() : QStringLiteral(", foaia ") + t.Foaie.Text());
     const bool una = esuate.size() == 1;
     return QStringLiteral("Imprimanta nu a primit %1, asa ca %2 in registru. Verificati in tava imprimantei %3: o foaie "
-                          "iesita totusi nu se mai foloseste, iar %4 din nou cu \"Doar paginile netiparite\".\n%5")
+                          "iesita totusi nu se mai foloseste (anulati-o in \"Registru tipariri...\"), iar %4 din nou cu "
+                          "\"Doar paginile netiparite\".\n%5")
         .arg(una ? QStringLiteral("pagina") : QStringLiteral("cele %1 pagini").arg(esuate.size()),
              una ? QStringLiteral("ea nu este trecuta ca tiparita") : QStringLiteral("ele nu sunt trecute ca tiparite"),
              una ? QStringLiteral("foaia ei") : QStringLiteral("foile lor"),

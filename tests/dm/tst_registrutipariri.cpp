@@ -182,8 +182,15 @@ private Q_SLOTS:
         }
         QCOMPARE(FoaieFolosita({QStringLiteral("A"), QStringLiteral("7")}, 1).isEmpty(), !anulata);
         QCOMPARE(UrmatoareaFoaie(doc), (TFoaie{QStringLiteral("A"), QStringLiteral("8")}));
-        if (anulata)
+        if (anulata) {
             QVERIFY_THROWS_EXCEPTION(EEroare, scriitor.Anuleaza(scrise[0].Id, QStringLiteral("din nou")));
+        } else {
+            // A failed job's sheet that came out anyway: cancelled, its number spent.
+            scriitor.Anuleaza(scrise[0].Id, QStringLiteral("iesita patata"));
+            for (const TTiparire &p : CitesteRegistrul())
+                QCOMPARE(p.Stare, TStareTiparire::Anulata);
+            QVERIFY(!FoaieFolosita({QStringLiteral("A"), QStringLiteral("7")}, 1).isEmpty());
+        }
     }
 
     // Pages are written and committed while a read pass holds the program's transaction, and the
