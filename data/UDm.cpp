@@ -1,4 +1,5 @@
 #include "UDm.h"
+#include "UProfilText.h"
 #include "UCopiiDeSiguranta.h"
 #include "UDirectorProgram.h"
 #include "UEroareBaza.h"
@@ -534,15 +535,15 @@ void TDM::StergeDubluri(const QStringList &coloane)
 void TDM::CompleteazaTipuriDeDate()
 {
     PasDePornire([&] {
-        for (const char *tip : {"TEXT", "CF", "SIRUES", "CNP", "NOTA", "CALIFICATIV", "NOTA sau CALIFICATIV"}) {
+        for (const QString &tip : TProfilText::Tipuri()) {
             Q1.SQL(QStringLiteral("select * from TIPURI_DE_DATE where TIP_DE_DATE = :TIP_DE_DATE"));
-            Q1.Param(QStringLiteral("TIP_DE_DATE"), QString::fromLatin1(tip));
+            Q1.Param(QStringLiteral("TIP_DE_DATE"), tip);
             Q1.Open();
             const bool exista = !Q1.Eof();
             Q1.Close();
             if (!exista) {
                 Q1.SQL(QStringLiteral("insert into TIPURI_DE_DATE (TIP_DE_DATE) values (:TIP_DE_DATE)"));
-                Q1.Param(QStringLiteral("TIP_DE_DATE"), QString::fromLatin1(tip));
+                Q1.Param(QStringLiteral("TIP_DE_DATE"), tip);
                 Q1.ExecSQL();
             }
         }

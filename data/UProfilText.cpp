@@ -8,15 +8,15 @@
 #include <QSet>
 #include <QStringList>
 
-namespace {
-const QStringList &TipuriCunoscute()
+const QStringList &TProfilText::Tipuri()
 {
-    static const QStringList t{QStringLiteral("TEXT"),   QStringLiteral("CF"),   QStringLiteral("SIRUES"),
-                               QStringLiteral("CNP"),    QStringLiteral("NOTA"), QStringLiteral("CALIFICATIV"),
+    static const QStringList t{QStringLiteral("TEXT"),   QStringLiteral("CNP"),  QStringLiteral("SIRUES"),
+                               QStringLiteral("CF"),     QStringLiteral("NOTA"), QStringLiteral("CALIFICATIV"),
                                QStringLiteral("NOTA sau CALIFICATIV")};
     return t;
 }
 
+namespace {
 const QStringList &MosteniriCunoscute()
 {
     static const QStringList m{QStringLiteral("DA"), QStringLiteral("SELECTIV"), QStringLiteral("OPTIONAL"),
@@ -79,9 +79,9 @@ std::vector<TLinieProfilDiploma> TProfilText::CitesteDate(const QByteArray &date
         l.LatimeSugerata = col(8).toInt(&ok2);
         l.CodLinie = col(9);
         l.Vizibil = QStringLiteral("DA");
-        if (!TipuriCunoscute().contains(l.TipDeDate))
+        if (!Tipuri().contains(l.TipDeDate))
             throw gresit(QStringLiteral("tipul \"%1\" nu este unul dintre %2.")
-                             .arg(l.TipDeDate, TipuriCunoscute().join(QStringLiteral(", "))));
+                             .arg(l.TipDeDate, Tipuri().join(QStringLiteral(", "))));
         if (!MosteniriCunoscute().contains(l.OnorezSimilar))
             throw gresit(QStringLiteral("mostenirea \"%1\" nu este una dintre %2.")
                              .arg(l.OnorezSimilar, MosteniriCunoscute().join(QStringLiteral(", "))));

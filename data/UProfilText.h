@@ -20,4 +20,6 @@ public:
     // Two lines define the same field in the same way (in every column the text form has).
     static bool Egale(const TLinieProfilDiploma &a, const TLinieProfilDiploma &b);
     static QString Cod(const TLinieProfilDiploma &l);
+    // The types a field can have, in the order they are offered.
+    static const QStringList &Tipuri();
 };

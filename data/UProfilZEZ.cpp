@@ -5,17 +5,11 @@
 
 #include <QDir>
 
-TListaLiniiProfilZEZ::TListaLiniiProfilZEZ()
+TListaLiniiProfilZEZ::TListaLiniiProfilZEZ(const QString &faraMacheta)
 {
     IncarcaDinFisier(FisierProfil());
     // Each document's own fields come with its files.
-    QStringList tabele;
-    if (const TClasaTabele *t = TabeleInregistrate()) {
-        const std::unique_ptr<TListaLiniiTabel> lista = t->Create();
-        for (const TLinieTabel &l : lista->Linii)
-            tabele << l.NumeTabel;
-    }
-    TLiniiDocumente documente = CitesteLiniiDocumente(Linii, tabele);
+    TLiniiDocumente documente = CitesteLiniiDocumente(Linii, NumeTabeleInregistrate(), DosareDocumente(), faraMacheta);
     Linii.insert(Linii.end(), documente.Linii.begin(), documente.Linii.end());
     EroriDocumente = std::move(documente.Erori);
 }

@@ -5,7 +5,8 @@
 class TListaLiniiProfilZEZ : public TListaLiniiProfilDiploma
 {
 public:
-    TListaLiniiProfilZEZ();
+    // faraMacheta: a document whose own field lines are left out (a form about to be written again).
+    explicit TListaLiniiProfilZEZ(const QString &faraMacheta = {});
     static QString NumeBazaDeDate() { return QStringLiteral("DOZ2009"); }
     static QString ListaCampuriElev(const QString &numeClasa);
     static QString FisierProfil();

@@ -9,4 +9,15 @@ void InregistreazaTabele(const TClasaTabele &clasa) { Inregistreaza(g_tabele, cl
 
 const TClasaTabele *TabeleInregistrate() { return g_tabele ? &*g_tabele : nullptr; }
 
+QStringList NumeTabeleInregistrate()
+{
+    QStringList r;
+    if (g_tabele) {
+        const std::unique_ptr<TListaLiniiTabel> lista = g_tabele->Create();
+        for (const TLinieTabel &l : lista->Linii)
+            r << l.NumeTabel;
+    }
+    return r;
+}
+
 void AnuleazaInregistrareaTabelelor() { g_tabele.reset(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,4 +35,6 @@ TClasaTabele ClasaTabele(const QString &nume)
 
 void InregistreazaTabele(const TClasaTabele &clasa);
 const TClasaTabele *TabeleInregistrate();
+// The names of the registered record tables; none when no list is registered.
+QStringList NumeTabeleInregistrate();
 void AnuleazaInregistrareaTabelelor();

@@ -47,28 +47,14 @@ TCititorFormular::TTipCamp Tipuri(const std::vector<TLinieProfilDiploma> &linii)
     };
 }
 
-const QStringList &TipuriCamp()
-{
-    static const QStringList t{QStringLiteral("TEXT"), QStringLiteral("CNP"), QStringLiteral("SIRUES"),
-                               QStringLiteral("CF"), QStringLiteral("NOTA"), QStringLiteral("CALIFICATIV"),
-                               QStringLiteral("NOTA sau CALIFICATIV")};
-    return t;
-}
-
 // A field the program or another form already defines must be defined the same way: at the next
 // start the first definition wins and a form that differs is left out.
 void VerificaFataDeCelelalte(const std::vector<TLinieProfilDiploma> &linii, const QString &fisierMacheta)
 {
-    TListaLiniiProfilDiploma program;
-    program.IncarcaDinFisier(TListaLiniiProfilZEZ::FisierProfil());
-    const TLiniiDocumente celelalte =
-        CitesteLiniiDocumente(program.Linii, {QStringLiteral("ELEVI"), QStringLiteral("SCOALA")}, DosareDocumente(),
-                              fisierMacheta);
+    const TListaLiniiProfilZEZ celelalte(fisierMacheta);
     QHash<QString, const TLinieProfilDiploma *> cunoscute;
-    for (const std::vector<TLinieProfilDiploma> *lista :
-         std::initializer_list<const std::vector<TLinieProfilDiploma> *>{&program.Linii, &celelalte.Linii})
-        for (const TLinieProfilDiploma &l : *lista)
-            cunoscute.insert(TProfilText::Cod(l), &l);
+    for (const TLinieProfilDiploma &l : celelalte.Linii)
+        cunoscute.insert(TProfilText::Cod(l), &l);
     for (const TLinieProfilDiploma &l : linii) {
         const TLinieProfilDiploma *c = cunoscute.value(TProfilText::Cod(l));
         if (c && !TProfilText::Egale(*c, l))
@@ -94,7 +80,7 @@ void VerificaLinii(const std::vector<TLinieProfilDiploma> &linii)
         if (vazute.contains(c))
             throw EEroare(QStringLiteral("Campul nou \"%1\" este definit de doua ori.").arg(c));
         vazute.insert(c);
-        if (!TipuriCamp().contains(l.TipDeDate))
+        if (!TProfilText::Tipuri().contains(l.TipDeDate))
             throw EEroare(QStringLiteral("Campul nou \"%1\" are tipul necunoscut \"%2\".").arg(c, l.TipDeDate));
         if (l.AsociatCu != QLatin1String("ELEVI") && l.AsociatCu != QLatin1String("SCOALA"))
             throw EEroare(QStringLiteral("Campul nou \"%1\" trebuie sa fie al elevului (ELEVI) sau al scolii (SCOALA).")

@@ -1,4 +1,5 @@
 #include "UPanouProprietati.h"
+#include "UProfilText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,9 +141,7 @@ TPanouProprietati::TPanouProprietati(QWidget *owner) : QWidget(owner)
     EtichetaNoua = new QLineEdit(GrupCampNou);
     EtichetaNoua->setObjectName(QStringLiteral("EtichetaNoua"));
     n->addRow(QStringLiteral("Eticheta:"), EtichetaNoua);
-    TipNou = Lista(GrupCampNou, "TipNou",
-                   {QStringLiteral("TEXT"), QStringLiteral("CNP"), QStringLiteral("SIRUES"), QStringLiteral("CF"),
-                    QStringLiteral("NOTA"), QStringLiteral("CALIFICATIV"), QStringLiteral("NOTA sau CALIFICATIV")});
+    TipNou = Lista(GrupCampNou, "TipNou", TProfilText::Tipuri());
     n->addRow(QStringLiteral("Tip:"), TipNou);
     ProprietarNou = Lista(GrupCampNou, "ProprietarNou", {QStringLiteral("ELEVI"), QStringLiteral("SCOALA")});
     n->addRow(QStringLiteral("Al cui:"), ProprietarNou);
